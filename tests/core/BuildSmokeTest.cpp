@@ -1,0 +1,7 @@
+#include <gtest/gtest.h>
+
+namespace zv {
+int gameLibraryAnchor();
+}
+
+TEST(Build, GameLibraryLinks) { EXPECT_EQ(zv::gameLibraryAnchor(), 0); }
