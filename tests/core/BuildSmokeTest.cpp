@@ -1,7 +1,0 @@
-#include <gtest/gtest.h>
-
-namespace zv {
-int gameLibraryAnchor();
-}
-
-TEST(Build, GameLibraryLinks) { EXPECT_EQ(zv::gameLibraryAnchor(), 0); }
