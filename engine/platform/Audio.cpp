@@ -1,0 +1,139 @@
+#include "engine/platform/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/AudioClip.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kInitialChannels = 16;
+constexpr int kMaxChannels = 128;
+constexpr size_t kLogLimit = 4096;
+
+struct AudioState {
+    bool tried = false;
+    bool open = false;
+    bool subsystemStarted = false;
+    std::vector<uint64_t> owners;  // token of the last start() on each channel
+    uint64_t nextToken = 1;
+    std::vector<Audio::Played> log;
+};
+
+AudioState& state() {
+    static AudioState s;
+    return s;
+}
+
+}  // namespace
+
+bool Audio::init() {
+    AudioState& s = state();
+    if (s.tried) return s.open;
+    s.tried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        SDL_Log("Audio: no audio system (%s); the game runs without sound", SDL_GetError());
+        return false;
+    }
+    s.subsystemStarted = true;
+    // Ogg and MP3 decoders are optional: WAV always works, so a missing decoder is not fatal.
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_Log("Audio: the audio device cannot be opened (%s); the game runs without sound",
+                Mix_GetError());
+        return false;
+    }
+    s.open = true;
+    s.owners.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
+    return true;
+}
+
+void Audio::shutdown() {
+    AudioState& s = state();
+    if (s.open) {
+        Mix_HaltChannel(-1);
+        AudioClip::releaseDecoded();
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    if (s.subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.tried = s.open = s.subsystemStarted = false;
+    s.owners.clear();
+}
+
+bool Audio::deviceOpen() {
+    return state().open;
+}
+
+const std::vector<Audio::Played>& Audio::playedLog() {
+    return state().log;
+}
+
+void Audio::clearPlayedLog() {
+    state().log.clear();
+}
+
+int Audio::countPlayed(const std::string& clip, Call call) {
+    const auto& log = state().log;
+    return static_cast<int>(std::count(log.begin(), log.end(), Played{clip, call}));
+}
+
+const char* Audio::callName(Call call) {
+    switch (call) {
+        case Call::Play:
+            return "play";
+        case Call::OneShot:
+            return "oneshot";
+        case Call::Pause:
+            return "pause";
+        case Call::Resume:
+            return "resume";
+        case Call::Stop:
+            return "stop";
+    }
+    return "?";
+}
+
+void Audio::record(Call call, const std::string& clip) {
+    auto& log = state().log;
+    // A long session must not grow the log without end; tests look at recent calls only.
+    if (log.size() >= kLogLimit) log.erase(log.begin(), log.begin() + kLogLimit / 2);
+    log.push_back({clip, call});
+}
+
+int Audio::mixerVolume(float volume) {
+    if (!(volume > 0.0f)) return 0;  // also NaN
+    return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
+}
+
+int Audio::start(Mix_Chunk* chunk, bool loop, float volume, uint64_t& token) {
+    AudioState& s = state();
+    if (!s.open || !chunk) return -1;
+    // The channel is picked first so that its volume is right from the first sample.
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0 && static_cast<int>(s.owners.size()) < kMaxChannels) {
+        // Every channel is busy: more one-shots overlap than expected, so make room.
+        int count = std::min(kMaxChannels, static_cast<int>(s.owners.size()) * 2);
+        s.owners.resize(static_cast<size_t>(Mix_AllocateChannels(count)), 0);
+        channel = Mix_GroupAvailable(-1);
+    }
+    if (channel < 0 || channel >= static_cast<int>(s.owners.size())) return -1;
+    Mix_Volume(channel, mixerVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return -1;
+    token = s.nextToken++;
+    s.owners[static_cast<size_t>(channel)] = token;
+    return channel;
+}
+
+bool Audio::owns(int channel, uint64_t token) {
+    const auto& owners = state().owners;
+    return channel >= 0 && channel < static_cast<int>(owners.size()) && token != 0 &&
+           owners[static_cast<size_t>(channel)] == token;
+}
+
+}  // namespace eng

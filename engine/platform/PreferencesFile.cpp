@@ -1,0 +1,177 @@
+#include "engine/platform/PreferencesFile.h"
+
+#include <SDL.h>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+#include "engine/platform/Storage.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+// A file name made safe for an SQLite URI: every byte outside the unreserved set is %-escaped.
+std::string uriFor(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                     c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            uri.push_back(static_cast<char>(c));
+        } else {
+            uri.push_back('%');
+            uri.push_back(hex[c >> 4]);
+            uri.push_back(hex[c & 15]);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+std::string timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &tm);
+    return text;
+}
+
+bool pathExists(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return errno != ENOENT;
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace
+
+PreferencesFile::Problem PreferencesFile::tryOpen(const std::string& path,
+                                                  std::unique_ptr<SQLite::Database>& db,
+                                                  std::string& detail) {
+    bool existed = Storage::fileExists(path);
+    try {
+        db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                kBusyTimeoutMs);
+        // WAL with FULL sync: a commit is one append and one fsync of the log, and a process
+        // killed after the commit returns has lost nothing.
+        db->execAndGet("PRAGMA journal_mode=WAL");
+        db->exec("PRAGMA synchronous=FULL");
+        std::string check = db->execAndGet("PRAGMA quick_check").getString();
+        if (check != "ok") {
+            db.reset();
+            detail = "integrity check: " + check;
+            return Problem::Damaged;
+        }
+        if (!existed || !db->tableExists("prefs")) {
+            if (existed) {
+                db.reset();
+                detail = "it has no preferences table";
+                return Problem::Damaged;
+            }
+            db->exec(
+                "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                "int_value INTEGER, text_value TEXT)");
+        }
+        // Proves the columns are the ones the store reads.
+        SQLite::Statement probe(*db, kSelectAll);
+        probe.executeStep();
+        return Problem::None;
+    } catch (const SQLite::Exception& e) {
+        db.reset();
+        detail = e.what();
+        switch (e.getErrorCode()) {
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED:
+                return Problem::Busy;
+            case SQLITE_CANTOPEN:
+            case SQLITE_READONLY:
+            case SQLITE_PERM:
+            case SQLITE_IOERR:
+            case SQLITE_FULL:
+            case SQLITE_AUTH:
+                return Problem::Unwritable;
+            default:  // not a database, damaged, wrong table shape
+                return Problem::Damaged;
+        }
+    }
+}
+
+bool PreferencesFile::setAside(const std::string& path, std::string& asidePath) {
+    std::string base = path + ".corrupt-" + timestamp();
+    asidePath = base;
+    for (int n = 2; pathExists(asidePath); ++n)
+        asidePath = base + "-" + std::to_string(n);
+    if (std::rename(path.c_str(), asidePath.c_str()) != 0) return false;
+    // The log and its index belong to the bad file: applied to a fresh file they would damage it.
+    std::rename((path + "-wal").c_str(), (asidePath + "-wal").c_str());
+    std::remove((path + "-shm").c_str());
+    return true;
+}
+
+std::unique_ptr<SQLite::Database> PreferencesFile::openReadOnly(const std::string& path) {
+    if (!Storage::fileExists(path)) return nullptr;
+    try {
+        // Immutable: no lock files or log need be created in a folder we cannot write.
+        auto db = std::make_unique<SQLite::Database>(uriFor(path),
+                                                     SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+        SQLite::Statement probe(*db, kSelectAll);
+        probe.executeStep();
+        return db;
+    } catch (const SQLite::Exception&) {
+        return nullptr;
+    }
+}
+
+PreferencesFile::Opened PreferencesFile::open(const std::string& path) {
+    Opened opened;
+    std::string detail;
+    Problem problem = tryOpen(path, opened.db, detail);
+    if (problem == Problem::Damaged) {
+        std::string aside;
+        if (setAside(path, aside)) {
+            SDL_Log(
+                "Preferences: '%s' is not a usable preferences file (%s); kept as '%s', "
+                "starting with empty preferences",
+                path.c_str(), detail.c_str(), aside.c_str());
+            problem = tryOpen(path, opened.db, detail);
+        } else {
+            SDL_Log(
+                "Preferences: '%s' is not a usable preferences file (%s) and cannot be moved "
+                "aside (%s); starting with empty preferences that will not be saved",
+                path.c_str(), detail.c_str(), std::strerror(errno));
+            return opened;
+        }
+    }
+    switch (problem) {
+        case Problem::None:
+            break;
+        case Problem::Busy:
+            SDL_Log(
+                "Preferences: '%s' is in use by another process (%s); preferences will not "
+                "be saved in this run",
+                path.c_str(), detail.c_str());
+            opened.readOnly = openReadOnly(path);
+            break;
+        case Problem::Unwritable:
+        case Problem::Damaged:
+            SDL_Log(
+                "Preferences: cannot open '%s' for writing (%s); preferences will not be "
+                "saved in this run",
+                path.c_str(), detail.c_str());
+            opened.readOnly = openReadOnly(path);
+            break;
+    }
+    return opened;
+}
+
+}  // namespace eng
