@@ -69,6 +69,10 @@ const BrokenHistory kBrokenHistories[] = {
      "id=\"5\""},
     {"VisibleNotANumber", "id=\"100\" chat=\"Papa\" tipo=\"0\" visible=\"1\"",
      "id=\"100\" chat=\"Papa\" tipo=\"0\" visible=\"si\"", "not a whole number", "id=\"100\""},
+    {"TextOverTwoLines", "<es>Mensaje 7</es>", "<es>Mensaje\n    7</es>", "<es> text spans lines",
+     "id=\"7\""},
+    {"TextWithTrailingSpace", "<en>Message 7</en>", "<en>Message 7 </en>",
+     "<en> text starts or ends with a space", "id=\"7\""},
     {"MissingEnglish", "<en>Message 100</en>", "", "row has no <en> text", "id=\"100\""},
 };
 

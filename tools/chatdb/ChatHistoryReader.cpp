@@ -46,6 +46,14 @@ std::string languageText(const XmlSource& source, const pugi::xml_node& row, con
     } else if (text.empty()) {
         diagnostics.error(source.path(), source.lineOf(element),
                           std::string("<") + language + "> text is empty");
+    } else if (text.find_first_of("\n\r\t") != std::string::npos) {
+        // The bubble would keep the file's indentation; the game breaks lines at backslash-n.
+        diagnostics.error(source.path(), source.lineOf(element),
+                          std::string("<") + language +
+                              "> text spans lines or holds tabs; write a line break as \\n");
+    } else if (text.front() == ' ' || text.back() == ' ') {
+        diagnostics.error(source.path(), source.lineOf(element),
+                          std::string("<") + language + "> text starts or ends with a space");
     }
     return text;
 }
