@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/text/LaidOutText.h"
+#include "engine/ui/text/TextLayoutOptions.h"
+#include "engine/ui/text/TextRun.h"
+#include "engine/ui/text/TextServices.h"
+#include "engine/ui/text/TextSurfacePtr.h"
+
+namespace eng {
+
+/// The cached rendering a text widget holds: parses, lays out and draws its text again only when
+/// the markup, the layout options (size, box, colour, alignment, spacing) or the sprite sheet
+/// changed since the last update, so an unchanged text costs one comparison per frame.
+class RenderedText {
+  public:
+    /// Brings the rendering up to date. True when it changed (the widget then remakes its
+    /// texture from `surface()`, which may now be null: nothing to draw).
+    bool update(TextServices& services, std::string_view markup, const TextLayoutOptions& options);
+
+    /// Forgets the rendering, so that the next update redraws.
+    void invalidate() { valid_ = false; }
+
+    /// The drawing, to place at box position (layout().bounds().x, layout().bounds().y).
+    SDL_Surface* surface() const { return surface_.get(); }
+    const LaidOutText& layout() const { return layout_; }
+    const std::vector<TextRun>& runs() const { return runs_; }
+    /// Counts the redraws, for widgets that keep their texture elsewhere.
+    std::uint64_t version() const { return version_; }
+
+  private:
+    bool valid_ = false;
+    std::string markup_;
+    TextLayoutOptions options_;
+    const TextServices* services_ = nullptr;
+    unsigned spritesVersion_ = 0;
+    std::vector<TextRun> runs_;
+    LaidOutText layout_;
+    TextSurfacePtr surface_;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace eng

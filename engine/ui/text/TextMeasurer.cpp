@@ -1,0 +1,38 @@
+#include "engine/ui/text/TextMeasurer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace eng {
+
+TextMeasurer::TextMeasurer(FontCache& fonts, int pixelSize)
+    : fonts_(fonts), pixelSize_(std::clamp(pixelSize, 1, FontCache::kMaxPixelSize)) {}
+
+int TextMeasurer::width(FontFace face, std::string_view text) const {
+    if (text.empty()) return 0;
+    TTF_Font* font = fonts_.font(face, pixelSize_);
+    if (font == nullptr) return 0;
+    scratch_.assign(text);
+    int w = 0;
+    int h = 0;
+    if (TTF_SizeUTF8(font, scratch_.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+int TextMeasurer::height(FontFace face) const {
+    TTF_Font* font = fonts_.font(face, pixelSize_);
+    return font != nullptr ? TTF_FontHeight(font) : pixelSize_;
+}
+
+int TextMeasurer::ascent(FontFace face) const {
+    TTF_Font* font = fonts_.font(face, pixelSize_);
+    return font != nullptr ? TTF_FontAscent(font) : pixelSize_;
+}
+
+int TextMeasurer::lineSkip() const {
+    TTF_Font* font = fonts_.font(FontFace::Regular, pixelSize_);
+    return font != nullptr ? TTF_FontLineSkip(font) : pixelSize_;
+}
+
+}  // namespace eng
