@@ -83,6 +83,10 @@ bool Storage::setFolder(const std::string& path) {
     return true;
 }
 
+void Storage::useDefaultFolder() {
+    state().folder.clear();
+}
+
 const std::string& Storage::folder() {
     StorageState& s = state();
     if (s.folder.empty()) {

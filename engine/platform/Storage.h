@@ -24,6 +24,9 @@ class Storage {
     /// parents) when missing. Returns false, keeping the previous choice, when it cannot be made.
     static bool setFolder(const std::string& path);
 
+    /// Drops a setFolder() choice: the platform's folder is used again.
+    static void useDefaultFolder();
+
     /// The private storage folder, always ending in a path separator. Created on first use; if
     /// the platform gives none, the current working folder ("./") is used and a line is logged.
     static const std::string& folder();

@@ -224,8 +224,14 @@ void XmlFieldReader::reportUnknown() {
                         "unknown field '" + std::string(child.name()) + "' in <" + parent + ">");
         }
         if ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) &&
-            !trimmed(child.value()).empty())
-            return fail(child, "unexpected text in <" + parent + ">");
+            !trimmed(child.value()).empty()) {
+            // Point at the text itself, not at the line break before it.
+            std::string_view value = child.value();
+            auto offset = child.offset_debug() +
+                          static_cast<std::ptrdiff_t>(value.find_first_not_of(" \t\r\n"));
+            if (!failed()) error_ = located(offset, "unexpected text in <" + parent + ">");
+            return;
+        }
     }
 }
 
