@@ -2,7 +2,8 @@
 # Makes the phone's sounds from nothing but sox's own synthesiser, so they can be remade and tuned
 # at any time. The outputs are committed; the build only copies them.
 #
-# Needs: sox with Ogg Vorbis support (Debian: apt-get install sox libsox-fmt-base, or libsox-fmt-all).
+# Needs: sox with Ogg Vorbis support. On Debian "apt-get install sox" is enough: sox depends on
+# libsox-fmt-base, which writes Ogg Vorbis (libsox-fmt-all works too).
 # Usage: content/sounds/make_sounds.sh [output folder]   (default: the folder of this script)
 set -eu
 [ "${TRACE:-}" ] && set -x
