@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/platform/TextJoin.h"
 #include "engine/platform/XmlFieldWriter.h"
 
 namespace eng {
@@ -36,7 +37,7 @@ bool ignoredAttribute(std::string_view name) {
 }
 
 std::string quoted(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    return joinText({"\"", s, "\""});
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ int XmlFieldReader::lineOf(std::string_view text, std::ptrdiff_t offset) {
 }
 
 std::string XmlFieldReader::located(std::ptrdiff_t offset, const std::string& message) const {
-    return source_ + ":" + std::to_string(lineOf(text_, offset)) + ": " + message;
+    return joinText({source_, ":", std::to_string(lineOf(text_, offset)), ": ", message});
 }
 
 std::string XmlFieldReader::located(pugi::xml_node node, const std::string& message) const {
@@ -67,7 +68,7 @@ pugi::xml_node XmlFieldReader::uniqueChild(const char* name) {
     fields_.insert(name);
     pugi::xml_node child = element_.child(name);
     if (child && child.next_sibling(name)) {
-        fail(child.next_sibling(name), "field '" + std::string(name) + "' appears twice");
+        fail(child.next_sibling(name), joinText({"field '", name, "' appears twice"}));
         return {};
     }
     return child;
@@ -79,7 +80,7 @@ std::optional<std::string> XmlFieldReader::scalar(const char* name, pugi::xml_no
     if (failed()) return std::nullopt;
     pugi::xml_attribute attribute = element_.attribute(name);
     if (attribute && child) {
-        fail(child, "field '" + std::string(name) + "' is given both as attribute and element");
+        fail(child, joinText({"field '", name, "' is given both as attribute and element"}));
         return std::nullopt;
     }
     if (attribute) {
@@ -90,7 +91,7 @@ std::optional<std::string> XmlFieldReader::scalar(const char* name, pugi::xml_no
     where = child;
     std::string value;
     if (!plainText(child, value)) {
-        fail(child, "field '" + std::string(name) + "' should hold a value, not elements");
+        fail(child, joinText({"field '", name, "' should hold a value, not elements"}));
         return std::nullopt;
     }
     return value;
@@ -104,7 +105,7 @@ void XmlFieldReader::visit(const char* name, int& value) {
     int parsed = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
     if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
-        return fail(where, "'" + std::string(name) + "' is not an integer: " + quoted(*text));
+        return fail(where, joinText({"'", name, "' is not an integer: ", quoted(*text)}));
     value = parsed;
 }
 
@@ -116,7 +117,7 @@ void XmlFieldReader::visit(const char* name, float& value) {
     float parsed = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
     if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
-        return fail(where, "'" + std::string(name) + "' is not a number: " + quoted(*text));
+        return fail(where, joinText({"'", name, "' is not a number: ", quoted(*text)}));
     value = parsed;
 }
 
@@ -130,7 +131,7 @@ void XmlFieldReader::visit(const char* name, bool& value) {
     } else if (word == "false" || word == "0") {
         value = false;
     } else {
-        fail(where, "'" + std::string(name) + "' is not true or false: " + quoted(*text));
+        fail(where, joinText({"'", name, "' is not true or false: ", quoted(*text)}));
     }
 }
 
@@ -146,13 +147,13 @@ bool XmlFieldReader::itemsOnly(pugi::xml_node list) {
                     std::strcmp(child.name(), XmlFieldWriter::kItemName) == 0;
         bool blank = child.type() == pugi::node_pcdata && trimmed(child.value()).empty();
         if (item || blank || child.type() == pugi::node_comment) continue;
-        fail(child, "list '" + std::string(list.name()) + "' may only hold <item> elements");
+        fail(child, joinText({"list '", list.name(), "' may only hold <item> elements"}));
         return false;
     }
     for (pugi::xml_attribute attribute : list.attributes()) {
         if (ignoredAttribute(attribute.name())) continue;
-        fail(list, "unexpected attribute '" + std::string(attribute.name()) + "' on list '" +
-                       list.name() + "'");
+        fail(list, joinText({"unexpected attribute '", attribute.name(), "' on list '", list.name(),
+                             "'"}));
         return false;
     }
     return true;
@@ -215,13 +216,12 @@ void XmlFieldReader::reportUnknown() {
     for (pugi::xml_attribute attribute : element_.attributes()) {
         std::string_view name = attribute.name();
         if (ignoredAttribute(name) || fields_.contains(name)) continue;
-        return fail(element_, "unknown field '" + std::string(name) + "' in <" + parent + ">");
+        return fail(element_, joinText({"unknown field '", name, "' in <", parent, ">"}));
     }
     for (pugi::xml_node child : element_.children()) {
         if (child.type() == pugi::node_element) {
             if (fields_.contains(std::string_view(child.name()))) continue;
-            return fail(child,
-                        "unknown field '" + std::string(child.name()) + "' in <" + parent + ">");
+            return fail(child, joinText({"unknown field '", child.name(), "' in <", parent, ">"}));
         }
         if ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) &&
             !trimmed(child.value()).empty()) {
@@ -229,7 +229,8 @@ void XmlFieldReader::reportUnknown() {
             std::string_view value = child.value();
             auto offset = child.offset_debug() +
                           static_cast<std::ptrdiff_t>(value.find_first_not_of(" \t\r\n"));
-            if (!failed()) error_ = located(offset, "unexpected text in <" + parent + ">");
+            if (!failed())
+                error_ = located(offset, joinText({"unexpected text in <", parent, ">"}));
             return;
         }
     }

@@ -7,6 +7,7 @@
 
 #include "engine/platform/Assets.h"
 #include "engine/platform/Storage.h"
+#include "engine/platform/TextJoin.h"
 #include "engine/platform/XmlFieldReader.h"
 #include "engine/platform/XmlFieldWriter.h"
 
@@ -36,13 +37,13 @@ XmlResult readRecordXml(const char* requiredRoot, const RecordAccess& record, st
     XmlFieldReader locator(document, text, sourceName, error);
     if (!parsed) {
         return XmlResult::failure(
-            locator.located(parsed.offset, std::string("malformed XML: ") + parsed.description()));
+            locator.located(parsed.offset, joinText({"malformed XML: ", parsed.description()})));
     }
     pugi::xml_node root = document.document_element();
     if (!root) return XmlResult::failure(locator.located(0, "the document has no element"));
     if (requiredRoot && std::strcmp(root.name(), requiredRoot) != 0) {
         return XmlResult::failure(locator.located(
-            root, "expected <" + std::string(requiredRoot) + ">, found <" + root.name() + ">"));
+            root, joinText({"expected <", requiredRoot, ">, found <", root.name(), ">"})));
     }
     XmlFieldReader reader(root, text, sourceName, error);
     reader.readRecord(record);

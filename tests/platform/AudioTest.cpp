@@ -130,6 +130,17 @@ TEST_F(AudioTest, ShortClipFinishesOnItsOwn) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_F(AudioTest, GameSoundsDecode) {
+    ASSERT_TRUE(Audio::init());
+    eng::Assets::setRoot(std::string(ZV_SOURCE_DIR) + "/content");
+    for (const char* name : {"sounds/plop.ogg", "sounds/notificacion.ogg", "sounds/keycalc.ogg",
+                             "sounds/musicfail.ogg", "sounds/entradilla.ogg"}) {
+        auto clip = AudioClip::load(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_NE(clip->chunk(), nullptr) << name;
+    }
+}
+
 TEST_F(AudioTest, BadClipsAndMissingClipsAreSilentButLogged) {
     AudioSource source;
     source.play();  // no clip at all
