@@ -26,7 +26,8 @@ namespace eng {
 /// The store never fails to open. A file that is not a usable store (not a database, damaged,
 /// table missing) is renamed aside ("prefs.db.corrupt-<time>") and the store starts empty; a
 /// folder that cannot be written leaves the store working in memory, and every save() then
-/// reports false. Both are logged. Main thread only.
+/// reports false. Both are logged. Main thread only; open one store per folder, since each keeps
+/// its own copy of the values in memory.
 class Preferences {
   public:
     /// Value kinds, as stored in the file's `kind` column.

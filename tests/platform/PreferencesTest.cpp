@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -243,6 +244,43 @@ TEST(Preferences, UnwritableFolderWorksInMemoryAndSaveFails) {
     EXPECT_EQ(prefs.getInt("ZV2_MAPAS"), 1);
     EXPECT_FALSE(prefs.save());
     EXPECT_TRUE(prefs.hasUnsavedChanges());
+}
+
+TEST(Preferences, ReadOnlyFolderShowsSavedValuesButCannotSave) {
+    TempFolder folder;
+    {
+        Preferences prefs = Preferences::open(folder.path());
+        prefs.setInt("ZV2_NOTAS", 1);
+        prefs.setString("ZV_USER", "laura");
+        ASSERT_TRUE(prefs.save());
+    }
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+    // The check runs in a child that, when the tests run as root, gives up root: root may write
+    // into any folder, so only an ordinary user meets a read-only one.
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(10);
+        Preferences prefs = Preferences::open(folder.path());
+        int failures = 0;
+        failures |= prefs.isPersistent() ? 1 : 0;
+        failures |= prefs.getInt("ZV2_NOTAS") == 1 ? 0 : 2;
+        failures |= prefs.getString("ZV_USER") == "laura" ? 0 : 4;
+        prefs.setInt("ZV2_GALERIA", 1);
+        failures |= prefs.save() ? 8 : 0;
+        failures |= prefs.getInt("ZV2_GALERIA") == 1 ? 0 : 16;
+        ::_exit(failures);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod(folder.path().c_str(), 0700);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "bit 1: persistent, 2/4: saved values lost, 8: save "
+                                         "claimed success, 16: value not kept in memory";
+    EXPECT_EQ(countAside(folder), 0);
+    Preferences prefs = Preferences::open(folder.path());
+    EXPECT_FALSE(prefs.hasKey("ZV2_GALERIA"));
+    EXPECT_EQ(prefs.getInt("ZV2_NOTAS"), 1);
 }
 
 }  // namespace
