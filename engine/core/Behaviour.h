@@ -15,7 +15,7 @@ class Scene;
 /// - FixedUpdate at 50 Hz, then per frame Update and LateUpdate while active;
 /// - OnDestroy: when the object is destroyed (after OnDisable).
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() = default;
     Behaviour(const Behaviour& other);
     ~Behaviour() override;
@@ -39,7 +39,7 @@ public:
     bool isEnabledInScene() const { return enabled_; }
     bool hasStarted() const { return started_; }
 
-private:
+  private:
     friend class Scene;
     friend class Object;
     bool awake_ = false;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 namespace eng {
@@ -22,7 +22,7 @@ struct CloneMap {
 
 /// Something attached to an object: a widget, a behaviour, a controller. Owned by its object.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component() = default;
     Component(const Component&) = default;
@@ -39,7 +39,7 @@ public:
     /// Points references into the copied subtree at their copies.
     virtual void remapReferences(const CloneMap&) {}
 
-private:
+  private:
     friend class Object;
     Object* object_ = nullptr;
 };
@@ -59,7 +59,7 @@ T* CloneMap::remap(T* original) const {
 /// Gives a component its type name and copy operation. `Name` is a string literal holder.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
-public:
+  public:
     using Base::Base;
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -23,16 +23,22 @@ Engine::~Engine() {
     if (Tweens::current() == &tweens_) Tweens::setCurrent(nullptr);
 }
 
-Engine* Engine::current() { return gEngine; }
+Engine* Engine::current() {
+    return gEngine;
+}
 
-void Engine::removeSystem(FrameSystem& system) { std::erase(systems_, &system); }
+void Engine::removeSystem(FrameSystem& system) {
+    std::erase(systems_, &system);
+}
 
 void Engine::frame(double wallSeconds) {
     time_.beginFrame(wallSeconds);
     Scene* scene = scenes_.current();
     if (scene) {
-        for (int i = time_.fixedStepsDue(); i > 0; --i) scene->runFixedUpdate();
-        for (auto* s : systems_) s->dispatchInput(*scene);
+        for (int i = time_.fixedStepsDue(); i > 0; --i)
+            scene->runFixedUpdate();
+        for (auto* s : systems_)
+            s->dispatchInput(*scene);
         scene->runStarts();
         scene->runUpdate();
     }
@@ -41,7 +47,8 @@ void Engine::frame(double wallSeconds) {
     scene = scenes_.current();
     if (scene) {
         scene->runLateUpdate();
-        for (auto* s : systems_) s->render(*scene);
+        for (auto* s : systems_)
+            s->render(*scene);
     }
     sequences_.resumeEndOfFrame();
     if (Scene* s = scenes_.current()) s->flushDestroyed();

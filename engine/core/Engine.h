@@ -11,7 +11,7 @@ namespace eng {
 
 /// A part of the engine that takes a turn in every frame: the input dispatch and the renderer.
 class FrameSystem {
-public:
+  public:
     virtual ~FrameSystem() = default;
     /// Input events of the frame (pointer down/up/click, text), before Start and Update.
     virtual void dispatchInput(Scene&) {}
@@ -25,7 +25,7 @@ public:
 /// Frame order: fixed updates (50 Hz), input, Start of new behaviours, Update, timed sequences,
 /// tweens, LateUpdate, render, end-of-frame waits, destruction, finished background loads.
 class Engine {
-public:
+  public:
     explicit Engine(bool deterministicClock = true);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -48,7 +48,7 @@ public:
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-private:
+  private:
     Time time_;
     Tweens tweens_;
     SequenceRunner sequences_;

@@ -6,12 +6,12 @@ namespace eng {
 /// activity and the tree mark it; the renderer clears it after drawing, and skips frames in which
 /// nothing marked it (a phone's battery is the player's).
 class FrameDirty {
-public:
+  public:
     static void mark() { dirty_ = true; }
     static bool isDirty() { return dirty_; }
     static void clear() { dirty_ = false; }
 
-private:
+  private:
     static inline bool dirty_ = true;
 };
 

@@ -9,7 +9,8 @@
 namespace eng {
 
 ObjectRef::ObjectRef(Object* object)
-    : object_(object), alive_(object ? std::weak_ptr<void>(object->lifetimeToken()) : std::weak_ptr<void>()) {}
+    : object_(object),
+      alive_(object ? std::weak_ptr<void>(object->lifetimeToken()) : std::weak_ptr<void>()) {}
 
 Object::Object(std::string name) : name_(std::move(name)), alive_(std::make_shared<char>(0)) {}
 
@@ -41,7 +42,8 @@ void Object::collectActivationChanges(bool parentActive, std::vector<Object*>& c
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     changed.push_back(this);
-    for (auto& c : children_) c->collectActivationChanges(now, changed);
+    for (auto& c : children_)
+        c->collectActivationChanges(now, changed);
 }
 
 void Object::refreshActiveInHierarchy() {
@@ -174,7 +176,8 @@ Component* Object::findComponent(std::string_view typeName) const {
 
 Scene* Object::scene() const {
     const Object* at = this;
-    while (at->parent_) at = at->parent_;
+    while (at->parent_)
+        at = at->parent_;
     return at->rootScene_;
 }
 
@@ -187,8 +190,10 @@ std::unique_ptr<Object> Object::clone() const {
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
-        for (auto& c : o->components_) c->remapReferences(map);
-        for (auto& ch : o->children_) stack.push_back(ch.get());
+        for (auto& c : o->components_)
+            c->remapReferences(map);
+        for (auto& ch : o->children_)
+            stack.push_back(ch.get());
     }
     return copy;
 }
@@ -219,7 +224,8 @@ void Object::destroy() {
         Object* o = stack.back();
         stack.pop_back();
         o->destroyed_ = true;
-        for (auto& c : o->children_) stack.push_back(c.get());
+        for (auto& c : o->children_)
+            stack.push_back(c.get());
     }
     FrameDirty::mark();
     if (Scene* s = scene()) {

@@ -21,7 +21,7 @@ class Behaviour;
 /// hierarchy inside a live scene, OnEnable again each time it becomes active, OnDisable each time
 /// it stops being active. Activation runs these synchronously inside setActive.
 class Object {
-public:
+  public:
     explicit Object(std::string name = "Object");
     ~Object();
     Object(const Object&) = delete;
@@ -91,7 +91,8 @@ public:
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (auto& c : children_) c->getComponentsInChildren<T>(out, includeInactive);
+        for (auto& c : children_)
+            c->getComponentsInChildren<T>(out, includeInactive);
     }
     /// A component by the type name layouts and selectors use.
     Component* findComponent(std::string_view typeName) const;
@@ -115,7 +116,7 @@ public:
     ObjectRef ref() { return ObjectRef(this); }
     const std::shared_ptr<void>& lifetimeToken() const { return alive_; }
 
-private:
+  private:
     friend class Scene;
     void refreshActiveInHierarchy();
     void collectActivationChanges(bool parentActive, std::vector<Object*>& changed);

@@ -9,7 +9,7 @@ class Object;
 /// A weak reference to an object: empty once the object is gone. Tweens and other deferred work
 /// hold these so that a destroyed target ends them quietly.
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     explicit ObjectRef(Object* object);
 
@@ -17,7 +17,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const ObjectRef& other) const { return get() == other.get(); }
 
-private:
+  private:
     Object* object_ = nullptr;
     std::weak_ptr<void> alive_;
 };

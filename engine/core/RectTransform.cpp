@@ -13,17 +13,31 @@ void assign(T& field, const T& value) {
 }
 }  // namespace
 
-void RectTransform::setAnchorMin(Vec2 v) { assign(anchorMin_, v); }
-void RectTransform::setAnchorMax(Vec2 v) { assign(anchorMax_, v); }
+void RectTransform::setAnchorMin(Vec2 v) {
+    assign(anchorMin_, v);
+}
+void RectTransform::setAnchorMax(Vec2 v) {
+    assign(anchorMax_, v);
+}
 void RectTransform::setAnchors(Vec2 min, Vec2 max) {
     assign(anchorMin_, min);
     assign(anchorMax_, max);
 }
-void RectTransform::setPivot(Vec2 v) { assign(pivot_, v); }
-void RectTransform::setAnchoredPosition(Vec2 v) { assign(anchoredPosition_, v); }
-void RectTransform::setSizeDelta(Vec2 v) { assign(sizeDelta_, v); }
-void RectTransform::setLocalScale(Vec2 v) { assign(localScale_, v); }
-void RectTransform::setRotation(float degrees) { assign(rotation_, degrees); }
+void RectTransform::setPivot(Vec2 v) {
+    assign(pivot_, v);
+}
+void RectTransform::setAnchoredPosition(Vec2 v) {
+    assign(anchoredPosition_, v);
+}
+void RectTransform::setSizeDelta(Vec2 v) {
+    assign(sizeDelta_, v);
+}
+void RectTransform::setLocalScale(Vec2 v) {
+    assign(localScale_, v);
+}
+void RectTransform::setRotation(float degrees) {
+    assign(rotation_, degrees);
+}
 
 void RectTransform::setOffsetMin(Vec2 v) {
     const Vec2 keepMax = offsetMax();

@@ -22,7 +22,7 @@ struct Rect {
 /// and the size delta (own size minus the anchors' span). Every setter marks the frame dirty so
 /// that an unchanged screen is not redrawn.
 class RectTransform {
-public:
+  public:
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
     Vec2 pivot() const { return pivot_; }
@@ -56,7 +56,21 @@ public:
     /// Where the pivot lands inside the parent rectangle.
     Vec2 pivotPosition(const Rect& parent) const;
 
-private:
+    /// Results of the last layout pass: the rectangle in canvas units (y up), and the scale and
+    /// rotation accumulated from the ancestors.
+    const Rect& worldRect() const { return worldRect_; }
+    Vec2 worldScale() const { return worldScale_; }
+    float worldRotation() const { return worldRotation_; }
+    void setWorld(const Rect& r, Vec2 scale, float rotation) {
+        worldRect_ = r;
+        worldScale_ = scale;
+        worldRotation_ = rotation;
+    }
+
+  private:
+    Rect worldRect_;
+    Vec2 worldScale_{1, 1};
+    float worldRotation_ = 0;
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};

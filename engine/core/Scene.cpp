@@ -12,12 +12,14 @@ namespace {
 void collectActive(Object& o, std::vector<Object*>& out) {
     if (!o.activeInHierarchy()) return;
     out.push_back(&o);
-    for (size_t i = 0; i < o.childCount(); ++i) collectActive(*o.child(i), out);
+    for (size_t i = 0; i < o.childCount(); ++i)
+        collectActive(*o.child(i), out);
 }
 
 void collectAll(Object& o, std::vector<Object*>& out) {
     out.push_back(&o);
-    for (size_t i = 0; i < o.childCount(); ++i) collectAll(*o.child(i), out);
+    for (size_t i = 0; i < o.childCount(); ++i)
+        collectAll(*o.child(i), out);
 }
 
 template <class F>
@@ -26,7 +28,8 @@ void forEachBehaviourOf(Object& o, F&& f) {
     std::vector<Behaviour*> list;
     for (auto& c : o.components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.push_back(b);
-    for (auto* b : list) f(*b);
+    for (auto* b : list)
+        f(*b);
 }
 }  // namespace
 
@@ -54,7 +57,8 @@ void Scene::shutdown() {
     std::vector<Object*> all;
     collectAll(*root_, all);
     std::vector<ObjectRef> refs;
-    for (auto* o : all) refs.push_back(o->ref());
+    for (auto* o : all)
+        refs.push_back(o->ref());
     for (auto& r : refs) {
         Object* o = r.get();
         if (!o) continue;
@@ -114,7 +118,8 @@ void Scene::enableBehaviour(Behaviour& b) {
 void Scene::runActivation(const std::vector<Object*>& changed) {
     std::vector<ObjectRef> refs;
     refs.reserve(changed.size());
-    for (auto* o : changed) refs.push_back(o->ref());
+    for (auto* o : changed)
+        refs.push_back(o->ref());
     for (auto& r : refs) {
         Object* o = r.get();
         if (!o || !o->activeInHierarchy()) continue;
@@ -125,7 +130,8 @@ void Scene::runActivation(const std::vector<Object*>& changed) {
 void Scene::runDeactivation(const std::vector<Object*>& changed) {
     std::vector<ObjectRef> refs;
     refs.reserve(changed.size());
-    for (auto* o : changed) refs.push_back(o->ref());
+    for (auto* o : changed)
+        refs.push_back(o->ref());
     for (auto& r : refs) {
         Object* o = r.get();
         if (!o || o->activeInHierarchy()) continue;
@@ -171,14 +177,17 @@ void Scene::runLateUpdate() {
     forEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
 }
 
-void Scene::queueDestroy(Object& object) { destroyQueue_.push_back(object.ref()); }
+void Scene::queueDestroy(Object& object) {
+    destroyQueue_.push_back(object.ref());
+}
 
 void Scene::destroyNow(Object& object) {
     // Hidden first (OnDisable, sequences stopped), then OnDestroy, then freed.
     if (object.activeInHierarchy() && live_) {
         std::vector<Object*> subtree;
         collectActive(object, subtree);
-        for (auto* o : subtree) o->activeInHierarchy_ = false;
+        for (auto* o : subtree)
+            o->activeInHierarchy_ = false;
         runDeactivation(subtree);
     }
     std::vector<Object*> all;
@@ -212,7 +221,8 @@ std::vector<std::unique_ptr<Object>> Scene::takeSurvivors() {
         // The behaviours move with their object: this scene forgets them first.
         std::vector<Object*> all;
         collectAll(*o, all);
-        for (auto* x : all) forEachBehaviourOf(*x, [this](Behaviour& b) {
+        for (auto* x : all)
+            forEachBehaviourOf(*x, [this](Behaviour& b) {
                 if (b.registered_) forget(b);
             });
         out.push_back(o->detachFromParent());

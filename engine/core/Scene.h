@@ -14,7 +14,7 @@ class Behaviour;
 /// A tree of objects under one root. A scene is built detached (no hooks run), then made live
 /// by the scene manager: from then on activation runs the behaviours' hooks.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -54,7 +54,7 @@ public:
     void queueDestroy(Object& object);
     void forget(Behaviour& behaviour);
 
-private:
+  private:
     void registerBehaviour(Behaviour& behaviour);
     void destroyNow(Object& object);
     template <class F>

@@ -4,7 +4,9 @@
 
 namespace eng {
 
-SceneManager::~SceneManager() { clear(); }
+SceneManager::~SceneManager() {
+    clear();
+}
 
 void SceneManager::clear() {
     for (auto& l : loads_)
@@ -74,7 +76,8 @@ void SceneManager::replaceWith(std::unique_ptr<Scene> next, int index) {
     }
     current_ = std::move(next);
     currentIndex_ = index;
-    for (auto& s : survivors) current_->adoptSurvivor(std::move(s));
+    for (auto& s : survivors)
+        current_->adoptSurvivor(std::move(s));
     current_->activate();
 }
 

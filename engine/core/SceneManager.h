@@ -12,22 +12,22 @@ namespace eng {
 
 /// Progress of a scene being built, reported by its builder from 0 to 1.
 class LoadProgress {
-public:
+  public:
     void report(float value) { value_.store(value); }
     float value() const { return value_.load(); }
 
-private:
+  private:
     std::atomic<float> value_{0};
 };
 
 /// A scene load in the background: poll `progress()` once a frame; `isDone()` becomes true in
 /// the frame in which the new scene replaced the old one.
 class AsyncLoad {
-public:
+  public:
     float progress() const { return done_ ? 1.0f : progress_.value(); }
     bool isDone() const { return done_; }
 
-private:
+  private:
     friend class SceneManager;
     LoadProgress progress_;
     std::atomic<bool> built_{false};
@@ -40,7 +40,7 @@ private:
 /// The game's scenes by index. A builder parses layouts and decodes pictures; it runs on a worker
 /// thread for background loads, so it must only build its own detached tree (no hooks run there).
 class SceneManager {
-public:
+  public:
     using Builder = std::function<std::unique_ptr<Scene>(LoadProgress&)>;
 
     ~SceneManager();
@@ -63,7 +63,7 @@ public:
     /// Called by the engine at the end of every frame: swaps in a finished background load.
     void finishPendingLoads();
 
-private:
+  private:
     void replaceWith(std::unique_ptr<Scene> next, int index);
 
     std::map<int, Builder> builders_;

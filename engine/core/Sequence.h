@@ -20,7 +20,7 @@ enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, Sequence };
 /// Write sequences as member or free functions taking their parameters by value, and await
 /// simple named expressions (g++ 12 miscompiles some temporaries inside co_await).
 class Sequence {
-public:
+  public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         double deadline = 0;
@@ -51,7 +51,7 @@ public:
         return h;
     }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -67,7 +67,7 @@ struct SequenceState {
 
 /// Refers to a started sequence; `co_await` it to wait until it ends.
 class SequenceHandle {
-public:
+  public:
     SequenceHandle() = default;
     explicit SequenceHandle(std::shared_ptr<SequenceState> s) : state_(std::move(s)) {}
     bool done() const { return !state_ || state_->done; }
@@ -76,7 +76,7 @@ public:
     void await_suspend(Sequence::Handle h) const noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     std::shared_ptr<SequenceState> state_;
 };
 

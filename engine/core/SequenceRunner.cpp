@@ -17,11 +17,19 @@ SequenceRunner::~SequenceRunner() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-SequenceRunner* SequenceRunner::current() { return gCurrent; }
-void SequenceRunner::setCurrent(SequenceRunner* runner) { gCurrent = runner; }
+SequenceRunner* SequenceRunner::current() {
+    return gCurrent;
+}
+void SequenceRunner::setCurrent(SequenceRunner* runner) {
+    gCurrent = runner;
+}
 
-double SequenceRunner::now() const { return time_.time(); }
-uint64_t SequenceRunner::frame() const { return time_.frameCount(); }
+double SequenceRunner::now() const {
+    return time_.time();
+}
+uint64_t SequenceRunner::frame() const {
+    return time_.frameCount();
+}
 
 std::shared_ptr<SequenceState> SequenceRunner::start(Sequence sequence, Behaviour* owner) {
     auto state = std::make_shared<SequenceState>();

@@ -12,7 +12,7 @@ class Time;
 
 /// Runs the timed sequences of the live scene between frames.
 class SequenceRunner {
-public:
+  public:
     explicit SequenceRunner(const Time& time);
     ~SequenceRunner();
 
@@ -35,7 +35,7 @@ public:
     uint64_t frame() const;
     size_t runningCount() const { return running_.size(); }
 
-private:
+  private:
     void resume(const std::shared_ptr<SequenceState>& state);
     void finish(const std::shared_ptr<SequenceState>& state);
     void prune();

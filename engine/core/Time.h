@@ -11,7 +11,7 @@ namespace eng {
 /// never drift. With a real clock the step is the measured frame time, capped so that a stall
 /// does not make the game jump.
 class Time {
-public:
+  public:
     static constexpr double kFixedUpdateStep = 1.0 / 50.0;
     static constexpr double kDeterministicStep = 1.0 / 30.0;
     /// Tolerance used when comparing a time with a deadline.
@@ -34,7 +34,7 @@ public:
     /// Number of fixed updates due in this frame (50 Hz).
     int fixedStepsDue();
 
-private:
+  private:
     bool deterministic_;
     int targetFrameRate_ = 30;
     uint64_t frame_ = 0;

@@ -11,8 +11,12 @@ namespace {
 Tweens* gCurrent = nullptr;
 }
 
-Tweens* Tweens::current() { return gCurrent; }
-void Tweens::setCurrent(Tweens* tweens) { gCurrent = tweens; }
+Tweens* Tweens::current() {
+    return gCurrent;
+}
+void Tweens::setCurrent(Tweens* tweens) {
+    gCurrent = tweens;
+}
 
 float applyEase(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);

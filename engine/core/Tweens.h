@@ -20,7 +20,7 @@ float applyEase(Ease ease, float t);
 
 /// Moves values over time, advanced once per frame by the engine (after the sequences).
 class Tweens {
-public:
+  public:
     /// `apply` receives the eased progress from 0 to 1; it is called every frame until the end
     /// (the last call gets exactly 1). A destroyed target ends the tween quietly.
     using Apply = std::function<void(float)>;
@@ -35,7 +35,7 @@ public:
     size_t count() const { return tweens_.size(); }
     void clear() { tweens_.clear(); }
 
-private:
+  private:
     struct Tween {
         ObjectRef target;
         const Object* key;

@@ -13,7 +13,7 @@ using Log = std::vector<std::string>;
 
 // Records every hook into a shared log; an optional action runs inside Awake or OnEnable.
 class Recorder : public eng::BehaviourOf<Recorder> {
-public:
+  public:
     static constexpr const char* kTypeName = "Recorder";
     Recorder(Log* log, std::string tag) : log_(log), tag_(std::move(tag)) {}
 
@@ -32,7 +32,7 @@ public:
     void Update() override { note("Update"); }
     void OnDestroy() override { note("OnDestroy"); }
 
-private:
+  private:
     void note(const char* hook) { log_->push_back(tag_ + ":" + hook); }
     Log* log_;
     std::string tag_;
@@ -90,76 +90,84 @@ TEST_P(Lifecycle, HooksRunInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Lifecycle,
-    ::testing::Values(
-        LifecycleCase{"active at load, then one frame", nullptr,
-                      [](World& w) { w.engine.frame(); },
-                      {"A:Awake", "A:OnEnable", "A:Start", "A:Update"}},
-        LifecycleCase{"inactive until shown", nullptr,
-                      [](World& w) {
-                          w.log.clear();
-                          w.b->setActive(true);
-                          w.log.push_back("--");
-                          w.engine.frame();
-                      },
-                      {"B:Awake", "B:OnEnable", "--", "A:Start", "B:Start", "A:Update",
-                       "B:Update"}},
-        LifecycleCase{"shown twice runs the hooks once", nullptr,
-                      [](World& w) {
-                          w.log.clear();
-                          w.b->setActive(true);
-                          w.b->setActive(true);
-                      },
-                      {"B:Awake", "B:OnEnable"}},
-        LifecycleCase{"hidden and shown again", nullptr,
-                      [](World& w) {
-                          w.engine.frame();
-                          w.log.clear();
-                          w.a->setActive(false);
-                          w.a->setActive(true);
-                          w.engine.frame();
-                      },
-                      {"A:OnDisable", "A:OnEnable", "A:Update"}},
-        LifecycleCase{"activated from another's creation hook",
-                      [](World& w) {
-                          eng::Object* b = w.b;
-                          w.ra->onAwake = [b](Recorder&) { b->setActive(true); };
-                      },
-                      nullptr, {"A:Awake", "B:Awake", "B:OnEnable", "A:OnEnable"}},
-        LifecycleCase{"deactivated inside its own creation hook",
-                      [](World& w) {
-                          w.ra->onAwake = [](Recorder& r) { r.object().setActive(false); };
-                      },
-                      [](World& w) {
-                          w.engine.frame();
-                          w.a->setActive(true);
-                      },
-                      {"A:Awake", "A:OnEnable"}},
-        LifecycleCase{"deactivated inside its own OnEnable",
-                      [](World& w) {
-                          w.ra->onEnable = [](Recorder& r) { r.object().setActive(false); };
-                      },
-                      [](World& w) { w.engine.frame(); },
-                      {"A:Awake", "A:OnEnable", "A:OnDisable"}},
-        LifecycleCase{"child of an inactive parent waits for the parent",
-                      [](World& w) {
-                          auto& child = w.b->createChild("C");
-                          child.addComponent<Recorder>(&w.log, "C");
-                      },
-                      [](World& w) {
-                          w.log.clear();
-                          w.b->setActive(true);
-                      },
-                      {"B:Awake", "B:OnEnable", "C:Awake", "C:OnEnable"}},
-        LifecycleCase{"destroyed at the end of the frame",
-                      nullptr,
-                      [](World& w) {
-                          w.engine.frame();
-                          w.log.clear();
-                          w.a->destroy();
-                          w.log.push_back("--");
-                          w.engine.frame();
-                      },
-                      {"--", "A:OnDisable", "A:OnDestroy"}}),
+    ::testing::Values(LifecycleCase{"active at load, then one frame",
+                                    nullptr,
+                                    [](World& w) { w.engine.frame(); },
+                                    {"A:Awake", "A:OnEnable", "A:Start", "A:Update"}},
+                      LifecycleCase{"inactive until shown",
+                                    nullptr,
+                                    [](World& w) {
+                                        w.log.clear();
+                                        w.b->setActive(true);
+                                        w.log.push_back("--");
+                                        w.engine.frame();
+                                    },
+                                    {"B:Awake", "B:OnEnable", "--", "A:Start", "B:Start",
+                                     "A:Update", "B:Update"}},
+                      LifecycleCase{"shown twice runs the hooks once",
+                                    nullptr,
+                                    [](World& w) {
+                                        w.log.clear();
+                                        w.b->setActive(true);
+                                        w.b->setActive(true);
+                                    },
+                                    {"B:Awake", "B:OnEnable"}},
+                      LifecycleCase{"hidden and shown again",
+                                    nullptr,
+                                    [](World& w) {
+                                        w.engine.frame();
+                                        w.log.clear();
+                                        w.a->setActive(false);
+                                        w.a->setActive(true);
+                                        w.engine.frame();
+                                    },
+                                    {"A:OnDisable", "A:OnEnable", "A:Update"}},
+                      LifecycleCase{"activated from another's creation hook",
+                                    [](World& w) {
+                                        eng::Object* b = w.b;
+                                        w.ra->onAwake = [b](Recorder&) { b->setActive(true); };
+                                    },
+                                    nullptr,
+                                    {"A:Awake", "B:Awake", "B:OnEnable", "A:OnEnable"}},
+                      LifecycleCase{"deactivated inside its own creation hook",
+                                    [](World& w) {
+                                        w.ra->onAwake = [](Recorder& r) {
+                                            r.object().setActive(false);
+                                        };
+                                    },
+                                    [](World& w) {
+                                        w.engine.frame();
+                                        w.a->setActive(true);
+                                    },
+                                    {"A:Awake", "A:OnEnable"}},
+                      LifecycleCase{"deactivated inside its own OnEnable",
+                                    [](World& w) {
+                                        w.ra->onEnable = [](Recorder& r) {
+                                            r.object().setActive(false);
+                                        };
+                                    },
+                                    [](World& w) { w.engine.frame(); },
+                                    {"A:Awake", "A:OnEnable", "A:OnDisable"}},
+                      LifecycleCase{"child of an inactive parent waits for the parent",
+                                    [](World& w) {
+                                        auto& child = w.b->createChild("C");
+                                        child.addComponent<Recorder>(&w.log, "C");
+                                    },
+                                    [](World& w) {
+                                        w.log.clear();
+                                        w.b->setActive(true);
+                                    },
+                                    {"B:Awake", "B:OnEnable", "C:Awake", "C:OnEnable"}},
+                      LifecycleCase{"destroyed at the end of the frame",
+                                    nullptr,
+                                    [](World& w) {
+                                        w.engine.frame();
+                                        w.log.clear();
+                                        w.a->destroy();
+                                        w.log.push_back("--");
+                                        w.engine.frame();
+                                    },
+                                    {"--", "A:OnDisable", "A:OnDestroy"}}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (auto& ch : n)
@@ -188,9 +196,8 @@ TEST(Lifecycle, SurvivorKeepsItsStateAcrossSceneChange) {
     w.load();
     w.engine.frame();
     w.a->setDontDestroyOnLoad();
-    w.engine.scenes().registerScene(2, [](eng::LoadProgress&) {
-        return std::make_unique<eng::Scene>("next");
-    });
+    w.engine.scenes().registerScene(
+        2, [](eng::LoadProgress&) { return std::make_unique<eng::Scene>("next"); });
     w.log.clear();
     w.engine.scenes().loadScene(2);
     EXPECT_EQ(w.log, (Log{"B:OnDisable", "B:OnDestroy"})) << "A survives untouched";

@@ -10,7 +10,7 @@ namespace {
 
 // Logs the frame on which each step of its sequences runs.
 class Stepper : public eng::BehaviourOf<Stepper> {
-public:
+  public:
     static constexpr const char* kTypeName = "Stepper";
     std::vector<std::string> log;
 
@@ -62,7 +62,8 @@ struct Fixture {
         engine.frame();  // frame 0, t = 0
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame();
+        for (int i = 0; i < n; ++i)
+            engine.frame();
     }
 };
 

@@ -19,7 +19,8 @@ struct Fixture {
         engine.frame();
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame();
+        for (int i = 0; i < n; ++i)
+            engine.frame();
     }
 };
 

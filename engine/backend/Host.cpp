@@ -1,0 +1,105 @@
+#include "engine/backend/Host.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/backend/offscreen/OffscreenBackend.h"
+#include "engine/backend/sdl/SdlWindowBackend.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Storage.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/text/TextServices.h"
+
+namespace eng {
+
+namespace {
+Host* gHost = nullptr;
+}
+
+Host* Host::current() {
+    return gHost;
+}
+
+Host::Host(const Options& options) : prefs_(Preferences::inMemory()) {
+    gHost = this;
+    SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    IMG_Init(IMG_INIT_PNG);
+    if (!options.dataDir.empty()) {
+        if (!Storage::setFolder(options.dataDir))
+            SDL_Log("The data folder %s cannot be used; progress will not be kept",
+                    options.dataDir.c_str());
+    }
+    prefs_ = Preferences::open(Storage::folder());
+    Audio::init();
+    if (options.offscreen) {
+        Device::setRecordOnly(true);
+        auto b = std::make_unique<OffscreenBackend>(options.width > 0 ? options.width : 1080,
+                                                    options.height > 0 ? options.height : 1920);
+        ok_ = b->ok();
+        backend_ = std::move(b);
+    } else {
+        auto b = std::make_unique<SdlWindowBackend>(options.width > 0 ? options.width : 540,
+                                                    options.height > 0 ? options.height : 960);
+        ok_ = b->ok();
+        backend_ = std::move(b);
+    }
+    if (!ok_) return;
+    Device::setScreen(backend_->width(), backend_->height(), backend_->dpi());
+    engine_ = std::make_unique<Engine>(backend_->deterministic());
+    ui_ = std::make_unique<UiSystem>(backend_->renderer(), backend_->width(), backend_->height());
+    events_ = std::make_unique<EventSystem>(*ui_);
+    const std::string sheet = "images/sprites/sprites.xml";
+    text_ = std::make_unique<TextServices>(
+        Assets::root(), Assets::exists(sheet) ? Assets::path(sheet) : std::string());
+    Text::setServices(text_.get());
+    engine_->addSystem(*events_);
+    engine_->addSystem(*ui_);
+    // A phone may kill a game in the background without warning: keep everything then.
+    backend_->onBackground = [this] { prefs_.save(); };
+    backend_->onFocusChanged = [this](bool focused) {
+        if (!focused) prefs_.save();
+    };
+}
+
+Host::~Host() {
+    if (engine_) engine_->scenes().clear();
+    prefs_.save();
+    Text::setServices(nullptr);
+    events_.reset();
+    ui_.reset();
+    engine_.reset();
+    text_.reset();
+    PictureCache::instance().releaseTextures();
+    backend_.reset();
+    Audio::shutdown();
+    IMG_Quit();
+    if (gHost == this) gHost = nullptr;
+}
+
+bool Host::step() {
+    if (!backend_->pumpEvents(*events_)) return false;
+    if (auto* w = dynamic_cast<SdlWindowBackend*>(backend_.get()); w && w->takeResized()) {
+        ui_->setScreenSize(w->width(), w->height());
+        Device::setScreen(w->width(), w->height(), w->dpi());
+    }
+    engine_->frame(backend_->wallClock());
+    backend_->present(ui_->drewLastFrame());
+    return !engine_->quitRequested() && !Device::quitRequested();
+}
+
+int Host::run() {
+    while (true) {
+        const double start = backend_->wallClock();
+        if (!step()) break;
+        const double frame = 1.0 / engine_->time().targetFrameRate();
+        const double spent = backend_->wallClock() - start;
+        if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
+    }
+    prefs_.save();
+    return 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#include "engine/backend/offscreen/OffscreenBackend.h"
+
+#include "engine/ui/EventSystem.h"
+
+namespace eng {
+
+OffscreenBackend::OffscreenBackend(int width, int height) : width_(width), height_(height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) SDL_Log("The offscreen renderer could not be made: %s", SDL_GetError());
+}
+
+OffscreenBackend::~OffscreenBackend() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool OffscreenBackend::pumpEvents(EventSystem&) {
+    return true;
+}
+
+void OffscreenBackend::present(bool drewNewFrame) {
+    if (!drewNewFrame) return;
+    SDL_RenderPresent(renderer_);
+    ++presented_;
+}
+
+}  // namespace eng

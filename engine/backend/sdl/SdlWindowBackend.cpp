@@ -1,0 +1,196 @@
+#include "engine/backend/sdl/SdlWindowBackend.h"
+
+#include <cmath>
+
+#include "engine/core/FrameDirty.h"
+#include "engine/ui/EventSystem.h"
+
+namespace eng {
+
+namespace {
+constexpr int kMouseFinger = 0;
+constexpr int kPinnedFinger = 1;
+constexpr int kFirstTouchFinger = 2;
+}  // namespace
+
+SdlWindowBackend::SdlWindowBackend(int width, int height) {
+    // Touches arrive as touches; the mouse stays the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        SDL_Log("No video: %s", SDL_GetError());
+        return;
+    }
+    window_ = SDL_CreateWindow("Zorvik 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        SDL_Log("No window: %s", SDL_GetError());
+        return;
+    }
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        SDL_Log("No renderer: %s", SDL_GetError());
+        return;
+    }
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0)
+        dpi_ = ddpi;
+    updateViewport();
+}
+
+SdlWindowBackend::~SdlWindowBackend() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlWindowBackend::updateViewport() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // The largest 9:16 area that fits; the rest is bars.
+    int vw = w, vh = w * 16 / 9;
+    if (vh > h) {
+        vh = h;
+        vw = h * 9 / 16;
+    }
+    const SDL_Rect v{(w - vw) / 2, (h - vh) / 2, vw, vh};
+    if (v.x != viewport_.x || v.y != viewport_.y || v.w != viewport_.w || v.h != viewport_.h) {
+        viewport_ = v;
+        SDL_RenderSetViewport(renderer_, &viewport_);
+        resized_ = true;
+        FrameDirty::mark();
+    }
+}
+
+bool SdlWindowBackend::takeResized() {
+    const bool r = resized_;
+    resized_ = false;
+    return r;
+}
+
+Vec2 SdlWindowBackend::toArea(int x, int y) const {
+    // Window coordinates may differ from pixels on high-density screens.
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    const float sx = static_cast<float>(pw) / ww, sy = static_cast<float>(ph) / wh;
+    return Vec2(x * sx - viewport_.x, y * sy - viewport_.y);
+}
+
+void SdlWindowBackend::togglePin(EventSystem& events, Vec2 at) {
+    using K = InputEvent::Kind;
+    if (pinned_) {
+        events.queue({K::PointerUp, kPinnedFinger, pinAt_, {}});
+        pinned_ = false;
+    } else {
+        pinAt_ = at;
+        pinned_ = true;
+        events.queue({K::PointerDown, kPinnedFinger, pinAt_, {}});
+    }
+    FrameDirty::mark();
+}
+
+bool SdlWindowBackend::pumpEvents(EventSystem& events) {
+    using K = InputEvent::Kind;
+    SDL_Event e;
+    bool running = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                running = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    updateViewport();
+                    FrameDirty::mark();
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && onFocusChanged) {
+                    onFocusChanged(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && onFocusChanged) {
+                    onFocusChanged(false);
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (onBackground) onBackground();
+                break;
+            case SDL_MOUSEBUTTONDOWN: {
+                const Vec2 at = toArea(e.button.x, e.button.y);
+                const bool ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
+                if (e.button.button == SDL_BUTTON_RIGHT ||
+                    (e.button.button == SDL_BUTTON_LEFT && ctrl)) {
+                    togglePin(events, at);
+                } else if (e.button.button == SDL_BUTTON_LEFT) {
+                    mouseDown_ = true;
+                    events.queue({K::PointerDown, kMouseFinger, at, {}});
+                }
+                break;
+            }
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                    mouseDown_ = false;
+                    events.queue({K::PointerUp, kMouseFinger, toArea(e.button.x, e.button.y), {}});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (mouseDown_)
+                    events.queue(
+                        {K::PointerMove, kMouseFinger, toArea(e.motion.x, e.motion.y), {}});
+                break;
+            case SDL_MOUSEWHEEL:
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                int pw = 1, ph = 1;
+                SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+                const Vec2 at(e.tfinger.x * pw - viewport_.x, e.tfinger.y * ph - viewport_.y);
+                const int id = kFirstTouchFinger + static_cast<int>(e.tfinger.fingerId % 1000);
+                const K kind = e.type == SDL_FINGERDOWN ? K::PointerDown
+                               : e.type == SDL_FINGERUP ? K::PointerUp
+                                                        : K::PointerMove;
+                events.queue({kind, id, at, {}});
+                break;
+            }
+            case SDL_TEXTINPUT:
+                events.queue({K::Text, 0, {}, e.text.text});
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                    events.queue({K::Back, 0, {}, {}});
+                } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                    events.queue({K::Backspace, 0, {}, {}});
+                } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+                    events.queue({K::Submit, 0, {}, {}});
+                } else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL)) {
+                    if (char* clip = SDL_GetClipboardText()) {
+                        events.queue({K::Text, 0, {}, clip});
+                        SDL_free(clip);
+                    }
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return running;
+}
+
+void SdlWindowBackend::present(bool drewNewFrame) {
+    if (!drewNewFrame) return;
+    // The pinned finger is a faint dot, so the player sees where the second finger rests.
+    if (pinned_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 110);
+        const int r = std::max(8, viewport_.w / 40);
+        for (int dy = -r; dy <= r; ++dy) {
+            const int dx = static_cast<int>(std::sqrt(static_cast<double>(r * r - dy * dy)));
+            SDL_RenderDrawLine(renderer_, static_cast<int>(pinAt_.x) - dx,
+                               static_cast<int>(pinAt_.y) + dy, static_cast<int>(pinAt_.x) + dx,
+                               static_cast<int>(pinAt_.y) + dy);
+        }
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Types.h"
+
+namespace eng {
+
+/// A desktop or phone window. On desktop the phone is a portrait 9:16 area letterboxed inside a
+/// resizable window; the mouse is finger 0, right-click (or Ctrl+click) pins a second finger where
+/// it is clicked until clicked again, Escape is the back key, the keyboard types.
+class SdlWindowBackend : public Backend {
+  public:
+    SdlWindowBackend(int width = 540, int height = 960);
+    ~SdlWindowBackend() override;
+
+    bool ok() const { return renderer_ != nullptr; }
+    SDL_Renderer* renderer() override { return renderer_; }
+    int width() const override { return viewport_.w; }
+    int height() const override { return viewport_.h; }
+    float dpi() const override { return dpi_; }
+    bool deterministic() const override { return false; }
+    bool pumpEvents(EventSystem& events) override;
+    void present(bool drewNewFrame) override;
+    /// True when the drawing area changed size since the last call.
+    bool takeResized();
+
+  private:
+    void updateViewport();
+    Vec2 toArea(int x, int y) const;
+    void togglePin(EventSystem& events, Vec2 at);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Rect viewport_{0, 0, 540, 960};
+    float dpi_ = 0;
+    bool resized_ = true;
+    bool mouseDown_ = false;
+    bool pinned_ = false;
+    Vec2 pinAt_{0, 0};
+};
+
+}  // namespace eng

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+/// What the game may ask of the device: screen metrics, the platform, the system browser,
+/// quitting. The backend fills in the metrics at start; the offscreen backend records URLs.
+class Device {
+  public:
+    enum class Platform { Desktop, Android, IOS };
+
+    static Platform platform();
+    static const char* platformName();
+
+    static int screenWidth();
+    static int screenHeight();
+    /// Dots per inch, or 0 when the platform cannot tell (offscreen, Xvfb).
+    static float dpi();
+    static void setScreen(int width, int height, float dpi);
+
+    /// Opens a link in the system browser. A failure changes nothing and is only logged.
+    static void openUrl(const std::string& url);
+    /// Every link asked for in this run (the offscreen backend opens nothing).
+    static const std::vector<std::string>& openedUrls();
+    static void setRecordOnly(bool recordOnly);
+
+    /// Asks the host to end the application after this frame.
+    static void quit();
+    static bool quitRequested();
+};
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+#include "engine/render/Picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/platform/Assets.h"
+
+namespace eng {
+
+Picture::Picture(std::string name, SDL_Surface* surface)
+    : name_(std::move(name)), surface_(surface) {
+    if (surface_) {
+        width_ = surface_->w;
+        height_ = surface_->h;
+    }
+}
+
+Picture::~Picture() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Texture* Picture::texture(SDL_Renderer* renderer) {
+    if (texture_ && textureOwner_ == renderer) return texture_;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = surface_ ? SDL_CreateTextureFromSurface(renderer, surface_) : nullptr;
+    if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    textureOwner_ = renderer;
+    return texture_;
+}
+
+PictureCache& PictureCache::instance() {
+    static PictureCache cache;
+    return cache;
+}
+
+std::shared_ptr<Picture> PictureCache::get(const std::string& name) {
+    {
+        std::lock_guard lock(mutex_);
+        auto it = pictures_.find(name);
+        if (it != pictures_.end()) return it->second;
+    }
+    std::shared_ptr<Picture> picture;
+    if (Assets::isSafeName(name)) {
+        const std::string path = Assets::path(name);
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (loaded) {
+            // One pixel format for every picture keeps blits and masks simple.
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+            if (rgba) picture = std::make_shared<Picture>(name, rgba);
+        }
+        if (!picture)
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Picture '%s' could not be loaded: %s",
+                         name.c_str(), IMG_GetError());
+    }
+    std::lock_guard lock(mutex_);
+    auto [it, inserted] = pictures_.emplace(name, picture);
+    return it->second;
+}
+
+bool PictureCache::exists(const std::string& name) {
+    return get(name) != nullptr;
+}
+
+void PictureCache::releaseTextures() {
+    std::lock_guard lock(mutex_);
+    // Pictures keep their pixels; textures are made again on the next renderer.
+    for (auto& [name, picture] : pictures_)
+        if (picture) picture->texture(nullptr);
+}
+
+void PictureCache::clear() {
+    std::lock_guard lock(mutex_);
+    pictures_.clear();
+}
+
+}  // namespace eng

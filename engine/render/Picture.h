@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace eng {
+
+/// A decoded picture: pixels in memory (decoded on any thread) and, once first drawn, a texture
+/// of the renderer (created on the main thread only).
+class Picture {
+  public:
+    Picture(std::string name, SDL_Surface* surface);
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    SDL_Surface* surface() const { return surface_; }
+    /// The texture for `renderer`, made on first use (main thread).
+    SDL_Texture* texture(SDL_Renderer* renderer);
+
+  private:
+    std::string name_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* textureOwner_ = nullptr;
+    int width_ = 0, height_ = 0;
+};
+
+/// Pictures by asset name ("images/icons/witzapp.png"), decoded once and shared. Safe to call
+/// from the scene-loading worker thread.
+class PictureCache {
+  public:
+    static PictureCache& instance();
+
+    /// The picture, or null (logged once per name) when it is missing or cannot be decoded.
+    std::shared_ptr<Picture> get(const std::string& name);
+    bool exists(const std::string& name);
+    /// Forgets every texture (the renderer is going away).
+    void releaseTextures();
+    void clear();
+
+  private:
+    std::mutex mutex_;
+    std::unordered_map<std::string, std::shared_ptr<Picture>> pictures_;
+};
+
+}  // namespace eng

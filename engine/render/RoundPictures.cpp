@@ -1,0 +1,40 @@
+#include "engine/render/RoundPictures.h"
+
+#include <SDL.h>
+
+namespace eng {
+
+RoundPictures& RoundPictures::instance() {
+    static RoundPictures r;
+    return r;
+}
+
+std::shared_ptr<Picture> RoundPictures::roundOf(const std::shared_ptr<Picture>& square) {
+    if (!square || !square->surface()) return square;
+    auto it = cache_.find(square.get());
+    if (it != cache_.end() && !it->second.first.expired()) return it->second.second;
+    SDL_Surface* src = square->surface();
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return square;
+    SDL_BlitSurface(src, nullptr, out, nullptr);
+    SDL_LockSurface(out);
+    const float cx = out->w / 2.0f, cy = out->h / 2.0f;
+    for (int y = 0; y < out->h; ++y) {
+        auto* row = reinterpret_cast<uint8_t*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < out->w; ++x) {
+            const float dx = (x + 0.5f - cx) / cx, dy = (y + 0.5f - cy) / cy;
+            const float d = dx * dx + dy * dy;
+            // A one-pixel soft edge keeps the circle from looking jagged.
+            const float edge = 1.0f - (d - 1.0f) * cx * 0.5f;
+            const float keep = d <= 1.0f ? 1.0f : (edge > 0 ? edge : 0);
+            row[x * 4 + 3] = static_cast<uint8_t>(row[x * 4 + 3] * (keep > 1 ? 1 : keep));
+        }
+    }
+    SDL_UnlockSurface(out);
+    auto round = std::make_shared<Picture>(square->name() + "#round", out);
+    cache_[square.get()] = {square, round};
+    return round;
+}
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/FrameDirty.h"
+
+namespace eng {
+
+void Canvas::setRenderMode(RenderMode mode) {
+    if (mode == renderMode_) return;
+    renderMode_ = mode;
+    FrameDirty::mark();
+}
+
+void Canvas::setCamera(Camera3D* camera) {
+    camera_ = camera;
+    FrameDirty::mark();
+}
+
+void CanvasScaler::setReferenceResolution(Vec2 r) {
+    reference_ = r;
+    FrameDirty::mark();
+}
+
+void CanvasScaler::setMatchWidthOrHeight(float m) {
+    m = std::clamp(m, 0.0f, 1.0f);
+    if (m == match_) return;
+    match_ = m;
+    FrameDirty::mark();
+}
+
+float CanvasScaler::scaleFor(Vec2 screen) const {
+    if (reference_.x <= 0 || reference_.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    const float logW = std::log2(screen.x / reference_.x);
+    const float logH = std::log2(screen.y / reference_.y);
+    return std::exp2(logW + (logH - logW) * match_);
+}
+
+}  // namespace eng

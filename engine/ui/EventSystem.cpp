@@ -1,0 +1,161 @@
+#include "engine/ui/EventSystem.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Keyboard.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+namespace {
+EventSystem* gCurrent = nullptr;
+
+template <class H>
+H* handlerOf(Object& o) {
+    for (auto& c : o.components())
+        if (auto* h = dynamic_cast<H*>(c.get())) return h;
+    return nullptr;
+}
+
+// The nearest object, from the target up, that takes this kind of event.
+template <class H>
+Object* nearest(Object* o) {
+    for (; o; o = o->parent())
+        if (o->activeInHierarchy() && handlerOf<H>(*o)) return o;
+    return nullptr;
+}
+}  // namespace
+
+EventSystem::EventSystem(UiSystem& ui) : ui_(ui) {
+    gCurrent = this;
+}
+
+EventSystem* EventSystem::current() {
+    return gCurrent;
+}
+
+InputField* EventSystem::focused() const {
+    return focusedObject_ ? focused_ : nullptr;
+}
+
+void EventSystem::setFocused(InputField* field) {
+    InputField* old = focused();
+    if (old == field) return;
+    focused_ = field;
+    focusedObject_ = field ? ObjectRef(&field->object()) : ObjectRef();
+    if (old) old->onFocusChanged(false);
+    if (field) field->onFocusChanged(true);
+}
+
+std::vector<int> EventSystem::pressedPointers() const {
+    std::vector<int> ids;
+    for (auto& [id, p] : presses_)
+        ids.push_back(id);
+    return ids;
+}
+
+void EventSystem::dispatchInput(Scene& scene) {
+    auto events = std::move(pending_);
+    pending_.clear();
+    for (auto& e : events) {
+        switch (e.kind) {
+            case InputEvent::Kind::PointerDown:
+                down(scene, e);
+                break;
+            case InputEvent::Kind::PointerUp:
+                up(scene, e);
+                break;
+            case InputEvent::Kind::PointerMove:
+                move(e);
+                break;
+            case InputEvent::Kind::Text:
+                if (auto* f = focused()) f->insertText(e.text);
+                Keyboard::type(e.text);
+                break;
+            case InputEvent::Kind::Backspace:
+                if (auto* f = focused()) f->backspace();
+                Keyboard::backspace();
+                break;
+            case InputEvent::Kind::Submit:
+                if (auto* f = focused()) f->submit();
+                break;
+            case InputEvent::Kind::Back: {
+                auto listeners = backListeners_;
+                for (auto& l : listeners)
+                    l();
+                break;
+            }
+        }
+    }
+    // A field that was hidden or destroyed loses the focus.
+    if (focused_ && (!focusedObject_ || !focusedObject_.get()->activeInHierarchy()))
+        setFocused(nullptr);
+}
+
+void EventSystem::down(Scene& scene, const InputEvent& e) {
+    if (presses_.count(e.pointerId))
+        up(scene, InputEvent{InputEvent::Kind::PointerUp, e.pointerId, e.pixels, {}});
+    const Vec2 p = ui_.screenToCanvas(e.pixels);
+    Object* target = ui_.raycast(scene, p);
+    Press press;
+    press.last = p;
+    const PointerEvent pe{e.pointerId, p, {0, 0}};
+    if (target) {
+        press.target = target->ref();
+        if (Object* h = nearest<PointerUpHandler>(target)) press.upHandler = h->ref();
+        if (Object* h = nearest<PointerClickHandler>(target)) press.clickHandler = h->ref();
+        if (Object* h = nearest<DragHandler>(target)) press.dragHandler = h->ref();
+    }
+    // Pressing anywhere but the focused field takes the focus away from it.
+    if (InputField* f = focused()) {
+        Object* fieldObject = &f->object();
+        bool insideField = false;
+        for (Object* o = target; o; o = o->parent())
+            if (o == fieldObject) insideField = true;
+        if (!insideField) setFocused(nullptr);
+    }
+    presses_[e.pointerId] = press;
+    if (target)
+        if (Object* h = nearest<PointerDownHandler>(target))
+            handlerOf<PointerDownHandler>(*h)->onPointerDown(pe);
+}
+
+void EventSystem::up(Scene& scene, const InputEvent& e) {
+    auto it = presses_.find(e.pointerId);
+    if (it == presses_.end()) return;
+    Press press = it->second;
+    presses_.erase(it);
+    const Vec2 p = ui_.screenToCanvas(e.pixels);
+    const PointerEvent pe{e.pointerId, p, p - press.last};
+    if (press.dragging)
+        if (Object* d = press.dragHandler.get()) handlerOf<DragHandler>(*d)->onEndDrag(pe);
+    if (Object* u = press.upHandler.get()) handlerOf<PointerUpHandler>(*u)->onPointerUp(pe);
+    Object* clickObject = press.clickHandler.get();
+    if (!clickObject || !clickObject->activeInHierarchy() || press.dragging) return;
+    Object* releasedOn = ui_.raycast(scene, p);
+    if (nearest<PointerClickHandler>(releasedOn) != clickObject) return;
+    selected_ = clickObject->ref();
+    handlerOf<PointerClickHandler>(*clickObject)->onPointerClick(pe);
+}
+
+void EventSystem::move(const InputEvent& e) {
+    auto it = presses_.find(e.pointerId);
+    if (it == presses_.end()) return;
+    Press& press = it->second;
+    const Vec2 p = ui_.screenToCanvas(e.pixels);
+    const Vec2 delta = p - press.last;
+    Object* d = press.dragHandler.get();
+    if (!d) return;
+    // A finger that moves a little is still a tap; past the threshold it drags.
+    if (!press.dragging) {
+        if (glm::length(delta) < 12.0f) return;
+        press.dragging = true;
+    }
+    press.last = p;
+    handlerOf<DragHandler>(*d)->onDrag(PointerEvent{e.pointerId, p, delta});
+}
+
+}  // namespace eng

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace eng {
+
+class UiSystem;
+class InputField;
+
+/// Raw input of a frame, queued by the backend or the automation driver (screen pixels, y down).
+struct InputEvent {
+    enum class Kind { PointerDown, PointerUp, PointerMove, Text, Backspace, Back, Submit };
+    Kind kind;
+    int pointerId = 0;
+    Vec2 pixels;
+    std::string text;
+};
+
+/// The one input dispatch of the engine: turns raw touches into presses, releases, clicks and
+/// drags on objects, keeps the currently selected control and the focused text field.
+class EventSystem : public FrameSystem {
+  public:
+    explicit EventSystem(UiSystem& ui);
+
+    static EventSystem* current();
+
+    void queue(InputEvent e) { pending_.push_back(std::move(e)); }
+    void dispatchInput(Scene& scene) override;
+
+    /// The control clicked last (a clicked button becomes it before its listeners run).
+    Object* selected() const { return selected_.get(); }
+    void setSelected(Object* o) { selected_ = ObjectRef(o); }
+
+    InputField* focused() const;
+    void setFocused(InputField* field);
+
+    /// The platform back key (Android back, Escape on desktop): listeners run in order.
+    void addBackListener(std::function<void()> f) { backListeners_.push_back(std::move(f)); }
+    void clearBackListeners() { backListeners_.clear(); }
+
+    /// Fingers currently pressed, by id.
+    std::vector<int> pressedPointers() const;
+
+  private:
+    struct Press {
+        ObjectRef target;
+        ObjectRef upHandler;
+        ObjectRef clickHandler;
+        ObjectRef dragHandler;
+        Vec2 last;
+        bool dragging = false;
+    };
+    void down(Scene& scene, const InputEvent& e);
+    void up(Scene& scene, const InputEvent& e);
+    void move(const InputEvent& e);
+
+    UiSystem& ui_;
+    std::vector<InputEvent> pending_;
+    std::map<int, Press> presses_;
+    ObjectRef selected_;
+    ObjectRef focusedObject_;
+    InputField* focused_ = nullptr;
+    std::vector<std::function<void()>> backListeners_;
+};
+
+}  // namespace eng

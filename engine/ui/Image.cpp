@@ -1,0 +1,107 @@
+#include "engine/ui/Image.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/FrameDirty.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RoundPictures.h"
+
+namespace eng {
+
+void Image::setSprite(std::shared_ptr<Picture> picture) {
+    if (picture == sprite_) return;
+    sprite_ = std::move(picture);
+    FrameDirty::mark();
+}
+
+void Image::setSpriteByName(const std::string& name) {
+    setSprite(PictureCache::instance().get(name));
+}
+
+void Image::setPreserveAspect(bool on) {
+    if (on == preserveAspect_) return;
+    preserveAspect_ = on;
+    FrameDirty::mark();
+}
+
+void Image::setSliceBorder(int left, int bottom, int right, int top) {
+    border_[0] = left;
+    border_[1] = bottom;
+    border_[2] = right;
+    border_[3] = top;
+    FrameDirty::mark();
+}
+
+void Image::setSliceScale(float s) {
+    sliceScale_ = s;
+    FrameDirty::mark();
+}
+
+namespace {
+Uint8 mulAlpha(uint8_t a, float alpha) {
+    return static_cast<Uint8>(std::clamp(a * alpha, 0.0f, 255.0f));
+}
+}  // namespace
+
+void Image::draw(RenderContext& ctx) {
+    const Uint8 a = mulAlpha(color_.a, ctx.alpha);
+    if (a == 0) return;
+    SDL_Renderer* r = ctx.renderer();
+    SDL_FRect dst = ctx.toScreen(ctx.worldRect);
+    if (!sprite_) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, color_.r, color_.g, color_.b, a);
+        SDL_RenderFillRectF(r, &dst);
+        return;
+    }
+    std::shared_ptr<Picture> pic =
+        ctx.roundMask ? RoundPictures::instance().roundOf(sprite_) : sprite_;
+    SDL_Texture* tex = pic->texture(r);
+    if (!tex) return;
+    SDL_SetTextureColorMod(tex, color_.r, color_.g, color_.b);
+    SDL_SetTextureAlphaMod(tex, a);
+    if (preserveAspect_ && pic->width() > 0 && pic->height() > 0) {
+        const float pictureAspect = static_cast<float>(pic->width()) / pic->height();
+        const float boxAspect = dst.w / std::max(dst.h, 1.0f);
+        if (pictureAspect > boxAspect) {
+            const float h = dst.w / pictureAspect;
+            dst.y += (dst.h - h) / 2;
+            dst.h = h;
+        } else {
+            const float w = dst.h * pictureAspect;
+            dst.x += (dst.w - w) / 2;
+            dst.w = w;
+        }
+    }
+    const bool sliced = border_[0] || border_[1] || border_[2] || border_[3];
+    if (!sliced) {
+        if (ctx.worldRotation != 0) {
+            const SDL_FPoint center{dst.w * ctx.pivot.x, dst.h * (1 - ctx.pivot.y)};
+            SDL_RenderCopyExF(r, tex, nullptr, &dst, -ctx.worldRotation, &center, SDL_FLIP_NONE);
+        } else {
+            SDL_RenderCopyF(r, tex, nullptr, &dst);
+        }
+        return;
+    }
+    // Nine pieces: corners keep their size, edges stretch one way, the middle both.
+    const int pw = pic->width(), ph = pic->height();
+    const int L = border_[0], B = border_[1], R = border_[2], T = border_[3];
+    const float k = sliceScale_ * ctx.scale();
+    const float dl = std::min(L * k, dst.w / 2), dr = std::min(R * k, dst.w / 2);
+    const float dt = std::min(T * k, dst.h / 2), db = std::min(B * k, dst.h / 2);
+    const int sx[4] = {0, L, pw - R, pw};
+    const int sy[4] = {0, T, ph - B, ph};
+    const float dx[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
+    const float dy[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const SDL_Rect s{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+            const SDL_FRect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+            SDL_RenderCopyF(r, tex, &s, &d);
+        }
+}
+
+}  // namespace eng

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace eng {
+
+class Text;
+class Object;
+
+/// A single-line text field: shows its text in `textComponent`, the placeholder object while it
+/// is empty, and a caret while focused. A tap focuses it (on phones that opens the keyboard);
+/// typing and backspace go to the focused field.
+class InputField : public BehaviourOf<InputField>, public PointerClickHandler {
+  public:
+    static constexpr const char* kTypeName = "InputField";
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    void setTextComponent(Text* t) {
+        textComponent_ = t;
+        refresh();
+    }
+    Text* textComponent() const { return textComponent_; }
+    void setPlaceholder(Object* p) {
+        placeholder_ = p;
+        refresh();
+    }
+    Object* placeholder() const { return placeholder_; }
+    void setCaret(Object* caret) {
+        caret_ = caret;
+        refresh();
+    }
+    /// The phone pad instead of the full keyboard when focused.
+    void setNumeric(bool on) { numeric_ = on; }
+    void setCharacterLimit(int limit) { limit_ = limit; }
+    void setInteractable(bool on) { interactable_ = on; }
+
+    bool isFocused() const { return focused_; }
+    void focus();
+
+    void insertText(const std::string& utf8);
+    void backspace();
+    void submit();
+    std::function<void(const std::string&)> onSubmit;
+
+    void onPointerClick(const PointerEvent& e) override;
+    void onFocusChanged(bool focused);
+    void Update() override;
+    void OnDisable() override;
+    void remapReferences(const CloneMap& map) override;
+
+  private:
+    void refresh();
+    std::string text_;
+    Text* textComponent_ = nullptr;
+    Object* placeholder_ = nullptr;
+    Object* caret_ = nullptr;
+    bool focused_ = false;
+    bool numeric_ = false;
+    bool interactable_ = true;
+    int limit_ = 0;
+    double blinkStart_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,26 @@
+#include "engine/ui/RawImage.h"
+
+#include <algorithm>
+
+#include "engine/core/FrameDirty.h"
+#include "engine/render/RenderContext.h"
+
+namespace eng {
+
+void RawImage::setSource(std::shared_ptr<TextureSource> source) {
+    source_ = std::move(source);
+    FrameDirty::mark();
+}
+
+void RawImage::draw(RenderContext& ctx) {
+    if (!source_) return;
+    SDL_Texture* tex = source_->currentTexture(ctx.renderer());
+    if (!tex) return;
+    const SDL_FRect dst = ctx.toScreen(ctx.worldRect);
+    SDL_SetTextureColorMod(tex, color_.r, color_.g, color_.b);
+    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::clamp(color_.a * ctx.alpha, 0.0f, 255.0f)));
+    SDL_RenderCopyExF(ctx.renderer(), tex, nullptr, &dst, -ctx.worldRotation, nullptr,
+                      mirrored_ ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+}  // namespace eng

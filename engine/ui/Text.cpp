@@ -1,0 +1,163 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/FrameDirty.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Assets.h"
+#include "engine/render/RenderContext.h"
+#include "engine/ui/text/RichText.h"
+#include "engine/ui/text/TextServices.h"
+
+namespace eng {
+
+namespace {
+TextServices* gServices = nullptr;
+std::unique_ptr<TextServices> gOwnServices;
+}  // namespace
+
+TextServices& Text::services() {
+    if (!gServices) {
+        const std::string sheet = Assets::path("images/sprites/sprites.xml");
+        gOwnServices = std::make_unique<TextServices>(
+            Assets::root(), Assets::exists("images/sprites/sprites.xml") ? sheet : std::string());
+        gServices = gOwnServices.get();
+    }
+    return *gServices;
+}
+
+void Text::setServices(TextServices* services) {
+    gServices = services;
+}
+
+Text::Text() {
+    raycastTarget_ = false;
+}
+
+// A copy renders for itself: the texture belongs to the original.
+Text::Text(const Text& other)
+    : ComponentOf<Text, Graphic>(other),
+      LayoutElement(other),
+      text_(other.text_),
+      fontSize_(other.fontSize_),
+      hAlign_(other.hAlign_),
+      vAlign_(other.vAlign_),
+      wrap_(other.wrap_),
+      bold_(other.bold_),
+      italic_(other.italic_),
+      lineSpacing_(other.lineSpacing_) {}
+
+Text::~Text() {
+    releaseTexture();
+}
+
+void Text::releaseTexture() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+}
+
+void Text::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    FrameDirty::mark();
+}
+
+std::string Text::visibleText() const {
+    return stripRichText(text_);
+}
+
+void Text::setFontSize(float size) {
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    FrameDirty::mark();
+}
+
+void Text::setAlignment(HAlign h, VAlign v) {
+    hAlign_ = h;
+    vAlign_ = v;
+    FrameDirty::mark();
+}
+
+void Text::setWrap(bool on) {
+    wrap_ = on;
+    FrameDirty::mark();
+}
+
+void Text::setLineSpacing(float spacing) {
+    lineSpacing_ = spacing;
+    FrameDirty::mark();
+}
+
+void Text::setBold(bool on) {
+    bold_ = on;
+    FrameDirty::mark();
+}
+
+void Text::setItalic(bool on) {
+    italic_ = on;
+    FrameDirty::mark();
+}
+
+std::string Text::markup() const {
+    if (!bold_ && !italic_) return text_;
+    std::string m;
+    if (bold_) m += "<b>";
+    if (italic_) m += "<i>";
+    m += text_;
+    if (italic_) m += "</i>";
+    if (bold_) m += "</b>";
+    return m;
+}
+
+void Text::draw(RenderContext& ctx) {
+    if (text_.empty() || color_.a == 0) return;
+    const SDL_FRect box = ctx.toScreen(ctx.worldRect);
+    TextLayoutOptions o;
+    o.fontSize = std::max(
+        1, static_cast<int>(std::lround(fontSize_ * ctx.scale() * object().rect().worldScale().y)));
+    o.color = Color{color_.r, color_.g, color_.b, 255};
+    o.boxWidth = std::max(1, static_cast<int>(std::lround(box.w)));
+    o.boxHeight = std::max(1, static_cast<int>(std::lround(box.h)));
+    o.wrap = wrap_;
+    o.hAlign = hAlign_;
+    o.vAlign = vAlign_;
+    o.lineSpacing = lineSpacing_;
+    rendered_.update(services(), markup(), o);
+    SDL_Surface* surface = rendered_.surface();
+    if (!surface) return;
+    if (!texture_ || textureOwner_ != ctx.renderer() || textureVersion_ != rendered_.version()) {
+        releaseTexture();
+        texture_ = SDL_CreateTextureFromSurface(ctx.renderer(), surface);
+        if (!texture_) return;
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        textureOwner_ = ctx.renderer();
+        textureVersion_ = rendered_.version();
+    }
+    SDL_SetTextureAlphaMod(texture_,
+                           static_cast<Uint8>(std::clamp(color_.a * ctx.alpha, 0.0f, 255.0f)));
+    const auto& bounds = rendered_.layout().bounds();
+    const SDL_FRect dst{std::round(box.x) + bounds.x, std::round(box.y) + bounds.y,
+                        static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    SDL_RenderCopyF(ctx.renderer(), texture_, nullptr, &dst);
+}
+
+Vec2 Text::preferredSize(float maxWidth) {
+    TextLayoutOptions o;
+    o.fontSize = std::max(1, static_cast<int>(std::lround(fontSize_)));
+    o.boxWidth = wrap_ && maxWidth > 0 ? static_cast<int>(maxWidth) : 0;
+    o.wrap = wrap_;
+    o.lineSpacing = lineSpacing_;
+    const std::vector<TextRun> runs = parseRichText(markup());
+    const LaidOutText laid = services().layout().layout(runs, o);
+    int lineBottom = 0;
+    for (auto& line : laid.lines())
+        lineBottom = std::max(lineBottom, line.y + line.height);
+    int width = 0;
+    for (auto& line : laid.lines())
+        width = std::max(width, line.width);
+    return Vec2(static_cast<float>(width), static_cast<float>(lineBottom));
+}
+
+}  // namespace eng

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutController.h"
+#include "engine/ui/text/RenderedText.h"
+#include "engine/ui/text/TextLayoutOptions.h"
+
+namespace eng {
+
+class TextServices;
+
+/// A UI text: UTF-8 with the rich-text tags (<b>, <i>, <color=...>, <sprite=N>), wrapped in its
+/// rectangle. Rendered once and kept as a texture until its text, size, box or colour change.
+class Text : public ComponentOf<Text, Graphic>, public LayoutElement {
+  public:
+    static constexpr const char* kTypeName = "Text";
+
+    Text();
+    Text(const Text& other);
+    ~Text() override;
+
+    /// The fonts and sprites every text uses (set once by the host; made on first use otherwise).
+    static TextServices& services();
+    static void setServices(TextServices* services);
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    /// The visible characters, markup removed (what the player reads).
+    std::string visibleText() const;
+
+    float fontSize() const { return fontSize_; }
+    void setFontSize(float size);
+    void setAlignment(HAlign h, VAlign v);
+    HAlign hAlign() const { return hAlign_; }
+    VAlign vAlign() const { return vAlign_; }
+    void setWrap(bool on);
+    void setLineSpacing(float spacing);
+    /// Draws the whole text bold or italic (as if wrapped in <b> / <i>).
+    void setBold(bool on);
+    void setItalic(bool on);
+
+    void draw(RenderContext& ctx) override;
+    Vec2 preferredSize(float maxWidth) override;
+
+  private:
+    std::string markup() const;
+    void releaseTexture();
+
+    std::string text_;
+    float fontSize_ = 40;
+    HAlign hAlign_ = HAlign::Left;
+    VAlign vAlign_ = VAlign::Top;
+    bool wrap_ = true;
+    bool bold_ = false;
+    bool italic_ = false;
+    float lineSpacing_ = 1.0f;
+    RenderedText rendered_;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* textureOwner_ = nullptr;
+    uint64_t textureVersion_ = 0;
+};
+
+}  // namespace eng

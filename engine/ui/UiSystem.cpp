@@ -1,0 +1,163 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/FrameDirty.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RenderContext.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutController.h"
+#include "engine/ui/Mask.h"
+
+namespace eng {
+
+UiSystem::UiSystem(SDL_Renderer* renderer, int width, int height)
+    : renderer_(renderer), width_(width), height_(height) {}
+
+void UiSystem::setScreenSize(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    FrameDirty::mark();
+}
+
+std::vector<Canvas*> UiSystem::canvases(Scene& scene) {
+    std::vector<Canvas*> out;
+    for (size_t i = 0; i < scene.root().childCount(); ++i) {
+        Object* o = scene.root().child(i);
+        if (!o->activeInHierarchy()) continue;
+        if (auto* c = o->getComponent<Canvas>()) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortOrder() < b->sortOrder(); });
+    return out;
+}
+
+void UiSystem::layout(Scene& scene) {
+    if (layoutValid_ && !FrameDirty::isDirty()) return;
+    const Vec2 screen(static_cast<float>(width_), static_cast<float>(height_));
+    bool first = true;
+    for (Canvas* canvas : canvases(scene)) {
+        Object& o = canvas->object();
+        const auto* scaler = o.getComponent<CanvasScaler>();
+        const float scale = scaler ? scaler->scaleFor(screen) : 1.0f;
+        if (first || canvas->sortOrder() >= 0) mainScale_ = scale;
+        first = false;
+        const Rect full{{0, 0}, screen / scale};
+        o.rect().setWorld(full, {1, 1}, 0);
+        for (auto& c : o.components())
+            if (auto* lc = dynamic_cast<LayoutController*>(c.get())) lc->layoutChildren(o, full);
+        for (size_t i = 0; i < o.childCount(); ++i)
+            layoutObject(*o.child(i), full, full.min, full.min, {1, 1}, 0);
+    }
+    layoutValid_ = true;
+}
+
+void UiSystem::layoutObject(Object& o, const Rect& parentLocal, Vec2 parentPivotLocal,
+                            Vec2 parentPivotWorld, Vec2 scale, float rotation) {
+    if (!o.activeInHierarchy()) return;
+    for (auto& c : o.components())
+        if (auto* lc = dynamic_cast<LayoutController*>(c.get())) lc->layoutSelf(o, parentLocal);
+    RectTransform& rt = o.rect();
+    const Rect local = rt.computeRect(parentLocal);
+    const Vec2 pivotLocal = local.min + local.size * rt.pivot();
+    // Into world units through the ancestors' scale, about their pivots.
+    const Vec2 pivotWorld = parentPivotWorld + (pivotLocal - parentPivotLocal) * scale;
+    const Vec2 ownScale = scale * rt.localScale();
+    const Rect world{pivotWorld - local.size * rt.pivot() * ownScale, local.size * ownScale};
+    const float ownRotation = rotation + rt.rotation();
+    rt.setWorld(world, ownScale, ownRotation);
+    for (auto& c : o.components())
+        if (auto* lc = dynamic_cast<LayoutController*>(c.get())) lc->layoutChildren(o, local);
+    for (size_t i = 0; i < o.childCount(); ++i)
+        layoutObject(*o.child(i), local, pivotLocal, pivotWorld, ownScale, ownRotation);
+}
+
+void UiSystem::render(Scene& scene) {
+    drewLastFrame_ = false;
+    if (!FrameDirty::isDirty() && !forceRedraw_) return;
+    layout(scene);
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    for (Canvas* canvas : canvases(scene)) {
+        Object& o = canvas->object();
+        const auto* scaler = o.getComponent<CanvasScaler>();
+        const float scale =
+            scaler ? scaler->scaleFor(Vec2(static_cast<float>(width_), static_cast<float>(height_)))
+                   : 1.0f;
+        if (canvas->renderMode() == RenderMode::CameraSpace && draw3D_) draw3D_(renderer_, *canvas);
+        RenderContext ctx(renderer_, width_, height_, scale);
+        drawObject(o, ctx);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    FrameDirty::clear();
+    forceRedraw_ = false;
+    drewLastFrame_ = true;
+    ++framesDrawn_;
+}
+
+void UiSystem::drawObject(Object& o, RenderContext& ctx) {
+    if (!o.activeInHierarchy()) return;
+    const RectTransform& rt = o.rect();
+    ctx.object = &o;
+    ctx.worldRect = rt.worldRect();
+    ctx.worldRotation = rt.worldRotation();
+    ctx.pivot = rt.pivot();
+    if (!ctx.clippedAway(ctx.worldRect) || ctx.worldRotation != 0) {
+        for (auto& c : o.components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+                ctx.object = &o;
+                ctx.worldRect = rt.worldRect();
+                g->draw(ctx);
+            }
+    }
+    const Mask* mask = o.getComponent<Mask>();
+    const bool wasRound = ctx.roundMask;
+    if (mask) {
+        ctx.pushClip(rt.worldRect());
+        if (mask->round()) ctx.roundMask = true;
+    }
+    for (size_t i = 0; i < o.childCount(); ++i)
+        drawObject(*o.child(i), ctx);
+    if (mask) {
+        ctx.popClip();
+        ctx.roundMask = wasRound;
+    }
+}
+
+Vec2 UiSystem::screenToCanvas(Vec2 px) const {
+    return Vec2(px.x / mainScale_, (height_ - px.y) / mainScale_);
+}
+
+Vec2 UiSystem::canvasToScreen(Vec2 c) const {
+    return Vec2(c.x * mainScale_, height_ - c.y * mainScale_);
+}
+
+Object* UiSystem::raycast(Scene& scene, Vec2 p) {
+    layout(scene);
+    auto list = canvases(scene);
+    // Topmost canvas first; within it, later siblings lie on top.
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        bool blocked = false;
+        if (Object* hit = raycastObject((*it)->object(), p, blocked)) return hit;
+    }
+    return nullptr;
+}
+
+Object* UiSystem::raycastObject(Object& o, Vec2 p, bool& blocked) {
+    if (!o.activeInHierarchy()) return nullptr;
+    const bool inside = o.rect().worldRect().contains(p);
+    // A mask hides what lies outside it from the finger as well as from the eye.
+    if (!inside && o.getComponent<Mask>()) return nullptr;
+    for (size_t i = o.childCount(); i-- > 0;)
+        if (Object* hit = raycastObject(*o.child(i), p, blocked)) return hit;
+    if (!inside) return nullptr;
+    for (auto& c : o.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()))
+            if (g->raycastTarget()) return &o;
+    return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Types.h"
+
+namespace eng {
+
+class Canvas;
+class Graphic;
+class Object;
+class RenderContext;
+
+/// Lays out and draws every canvas of the scene, and finds what lies under a point.
+///
+/// The layout pass runs at most once per frame and only when something marked the frame dirty;
+/// a frame in which nothing changed is neither drawn nor presented.
+class UiSystem : public FrameSystem {
+  public:
+    UiSystem(SDL_Renderer* renderer, int width, int height);
+
+    void setScreenSize(int width, int height);
+    int screenWidth() const { return width_; }
+    int screenHeight() const { return height_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    /// Brings every world rectangle up to date (cheap when nothing changed).
+    void layout(Scene& scene);
+    void render(Scene& scene) override;
+    /// Draws even if nothing changed (screenshots, window exposure).
+    void forceRedraw() { forceRedraw_ = true; }
+    /// True when the last render call drew a new frame (the host presents only then).
+    bool drewLastFrame() const { return drewLastFrame_; }
+    uint64_t framesDrawn() const { return framesDrawn_; }
+
+    /// Canvas scale of the topmost canvas (pixels per canvas unit).
+    float mainScale() const { return mainScale_; }
+    /// Screen pixels (y down) to canvas units (y up) of the main canvas.
+    Vec2 screenToCanvas(Vec2 pixels) const;
+    Vec2 canvasToScreen(Vec2 canvas) const;
+
+    /// The topmost active raycast target under a point in canvas units, or null.
+    Object* raycast(Scene& scene, Vec2 canvasPoint);
+
+    /// Hook for a 3D layer drawn behind camera-space canvases.
+    using Draw3D = std::function<void(SDL_Renderer*, const Canvas&)>;
+    void setDraw3D(Draw3D draw) { draw3D_ = std::move(draw); }
+
+    /// Background colour behind every canvas.
+    void setClearColor(Color c) { clear_ = c; }
+
+  private:
+    void layoutObject(Object& o, const Rect& parentLocal, Vec2 parentPivotLocal,
+                      Vec2 parentPivotWorld, Vec2 scale, float rotation);
+    void drawObject(Object& o, RenderContext& ctx);
+    Object* raycastObject(Object& o, Vec2 p, bool& blocked);
+    std::vector<Canvas*> canvases(Scene& scene);
+
+    SDL_Renderer* renderer_;
+    int width_, height_;
+    float mainScale_ = 1;
+    bool forceRedraw_ = true;
+    bool drewLastFrame_ = false;
+    uint64_t framesDrawn_ = 0;
+    bool layoutValid_ = false;
+    Draw3D draw3D_;
+    Color clear_{0, 0, 0, 255};
+};
+
+}  // namespace eng
