@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace eng {
 
@@ -26,28 +27,70 @@ std::uint32_t blendPixel(std::uint32_t s, std::uint32_t d, std::uint32_t opacity
     return (outA << 24) | channel(16) | channel(8) | channel(0);
 }
 
+// The part of `src` placed at (x, y) that lies inside `dst`, in destination coordinates.
+struct Overlap {
+    int x0, y0, x1, y1;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+Overlap overlapOf(const SDL_Surface* src, const SDL_Surface* dst, int x, int y) {
+    return {std::max(0, x), std::max(0, y), std::min(dst->w, x + src->w),
+            std::min(dst->h, y + src->h)};
+}
+
+bool bothArgb(const SDL_Surface* src, const SDL_Surface* dst) {
+    return src != nullptr && dst != nullptr && src->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+           dst->format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+const std::uint32_t* sourceRow(const SDL_Surface* src, int row) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src->pixels) +
+                                                  row * src->pitch);
+}
+
+std::uint32_t* destinationRow(SDL_Surface* dst, int row) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(dst->pixels) +
+                                            row * dst->pitch);
+}
+
 }  // namespace
 
 void blendOver(SDL_Surface* src, SDL_Surface* dst, int x, int y, std::uint8_t opacity) {
-    if (src == nullptr || dst == nullptr || opacity == 0) return;
-    if (src->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        dst->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        return;
-    }
-    const int x0 = std::max(0, x);
-    const int y0 = std::max(0, y);
-    const int x1 = std::min(dst->w, x + src->w);
-    const int y1 = std::min(dst->h, y + src->h);
-    if (x0 >= x1 || y0 >= y1) return;
+    if (!bothArgb(src, dst) || opacity == 0) return;
+    const Overlap area = overlapOf(src, dst, x, y);
+    if (area.empty()) return;
     SDL_LockSurface(src);
     SDL_LockSurface(dst);
-    for (int row = y0; row < y1; ++row) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(src->pixels) + (row - y) * src->pitch);
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(dst->pixels) +
-                                                     row * dst->pitch);
-        for (int col = x0; col < x1; ++col)
+    for (int row = area.y0; row < area.y1; ++row) {
+        const std::uint32_t* in = sourceRow(src, row - y);
+        std::uint32_t* out = destinationRow(dst, row);
+        for (int col = area.x0; col < area.x1; ++col) {
             out[col] = blendPixel(in[col - x], out[col], opacity);
+        }
+    }
+    SDL_UnlockSurface(dst);
+    SDL_UnlockSurface(src);
+}
+
+void copyOnto(SDL_Surface* src, SDL_Surface* dst, int x, int y, std::uint8_t opacity) {
+    if (!bothArgb(src, dst) || opacity == 0) return;
+    const Overlap area = overlapOf(src, dst, x, y);
+    if (area.empty()) return;
+    SDL_LockSurface(src);
+    SDL_LockSurface(dst);
+    const std::size_t bytes = static_cast<std::size_t>(area.x1 - area.x0) * 4;
+    for (int row = area.y0; row < area.y1; ++row) {
+        const std::uint32_t* in = sourceRow(src, row - y);
+        std::uint32_t* out = destinationRow(dst, row);
+        if (opacity == 255) {
+            std::memcpy(out + area.x0, in + (area.x0 - x), bytes);
+            continue;
+        }
+        for (int col = area.x0; col < area.x1; ++col) {
+            const std::uint32_t s = in[col - x];
+            const std::uint32_t alpha = ((s >> 24) * opacity + 127) / 255;
+            out[col] = (alpha << 24) | (s & 0x00FFFFFF);
+        }
     }
     SDL_UnlockSurface(dst);
     SDL_UnlockSurface(src);

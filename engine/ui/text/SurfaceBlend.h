@@ -13,4 +13,8 @@ namespace eng {
 /// round every glyph once the surface is drawn again as a texture.
 void blendOver(SDL_Surface* src, SDL_Surface* dst, int x, int y, std::uint8_t opacity = 255);
 
+/// Like blendOver, for a destination area known to be fully transparent: the source's pixels are
+/// copied (their alpha scaled by `opacity`), which is several times faster.
+void copyOnto(SDL_Surface* src, SDL_Surface* dst, int x, int y, std::uint8_t opacity = 255);
+
 }  // namespace eng

@@ -21,13 +21,15 @@ bool sameStyle(const TextSegment& segment, const TextPiece& piece) {
 
 // Turns a broken line into segments at x from 0, merging pieces of one style so that each segment
 // is drawn (and kerned) as one string.
-TextLine buildLine(const BrokenLine& broken, const TextMeasurer& measurer) {
+// When the pieces were measured, a segment of a single piece reuses its width.
+TextLine buildLine(const BrokenLine& broken, const TextMeasurer& measurer, bool piecesMeasured) {
     TextLine line;
     line.sourceBegin = broken.sourceBegin;
     line.sourceEnd = broken.sourceEnd;
     // Index of the segment holding the last non-space piece, and how many of its bytes are ink.
     int inkSegment = -1;
     std::size_t inkBytes = 0;
+    std::vector<int> piecesPerSegment;
     for (const TextPiece& piece : broken.pieces) {
         if (line.segments.empty() || !sameStyle(line.segments.back(), piece)) {
             TextSegment segment;
@@ -35,8 +37,11 @@ TextLine buildLine(const BrokenLine& broken, const TextMeasurer& measurer) {
             segment.face = piece.face;
             segment.color = piece.color;
             segment.sourceOffset = piece.sourceOffset;
+            segment.width = piece.width;
             line.segments.push_back(segment);
+            piecesPerSegment.push_back(0);
         }
+        ++piecesPerSegment.back();
         TextSegment& segment = line.segments.back();
         segment.text.append(piece.text);
         if (piece.kind != TextPiece::Kind::Space) {
@@ -61,7 +66,9 @@ TextLine buildLine(const BrokenLine& broken, const TextMeasurer& measurer) {
             segment.width = segment.height = measurer.spriteSize();
             segment.y = std::max(0, (line.height - segment.height) / 2);
         } else {
-            segment.width = measurer.width(segment.face, segment.text);
+            if (!piecesMeasured || piecesPerSegment[i] > 1) {
+                segment.width = measurer.width(segment.face, segment.text);
+            }
             segment.height = measurer.height(segment.face);
             segment.y = ascent - measurer.ascent(segment.face);
         }
@@ -89,15 +96,17 @@ LaidOutText TextLayout::layout(const std::vector<TextRun>& runs,
                                const TextLayoutOptions& options) const {
     const TextMeasurer measurer(fonts_, options.fontSize);
     std::string visible;
-    const std::vector<TextPiece> pieces = splitIntoPieces(runs, options.color, measurer, visible);
     const int wrapWidth = options.wrap && options.boxWidth > 0 ? options.boxWidth : 0;
+    const bool measurePieces = wrapWidth > 0;
+    const std::vector<TextPiece> pieces =
+        splitIntoPieces(runs, options.color, measurer, measurePieces, visible);
     const std::vector<BrokenLine> broken = LineBreaker(measurer, wrapWidth).breakLines(pieces);
 
     std::vector<TextLine> lines;
     lines.reserve(broken.size());
     int widest = 0;
     for (const BrokenLine& line : broken) {
-        lines.push_back(buildLine(line, measurer));
+        lines.push_back(buildLine(line, measurer, measurePieces));
         widest = std::max(widest, lines.back().width);
     }
 

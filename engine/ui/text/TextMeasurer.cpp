@@ -13,6 +13,14 @@ int TextMeasurer::width(FontFace face, std::string_view text) const {
     if (text.empty()) return 0;
     TTF_Font* font = fonts_.font(face, pixelSize_);
     if (font == nullptr) return 0;
+    if (text.find_first_not_of(' ') == std::string_view::npos) {
+        int& space = spaceWidth_[static_cast<int>(face)];
+        if (space < 0) {
+            int h = 0;
+            space = TTF_SizeUTF8(font, " ", &space, &h) == 0 ? space : 0;
+        }
+        return space * static_cast<int>(text.size());
+    }
     scratch_.assign(text);
     int w = 0;
     int h = 0;

@@ -14,7 +14,8 @@ TextPiece::Kind kindOf(char c) {
 }  // namespace
 
 std::vector<TextPiece> splitIntoPieces(const std::vector<TextRun>& runs, Color baseColor,
-                                       const TextMeasurer& measurer, std::string& visible) {
+                                       const TextMeasurer& measurer, bool measure,
+                                       std::string& visible) {
     std::vector<TextPiece> pieces;
     visible.clear();
     for (const TextRun& run : runs) {
@@ -45,7 +46,9 @@ std::vector<TextPiece> splitIntoPieces(const std::vector<TextRun>& runs, Color b
             piece.face = face;
             piece.color = color;
             piece.sourceOffset = visible.size() + start;
-            piece.width = kind == TextPiece::Kind::Newline ? 0 : measurer.width(face, piece.text);
+            if (measure && kind != TextPiece::Kind::Newline) {
+                piece.width = measurer.width(face, piece.text);
+            }
             pieces.push_back(piece);
             start = end;
         }

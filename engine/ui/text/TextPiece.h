@@ -31,8 +31,10 @@ struct TextPiece {
     bool joinsWords() const { return kind == Kind::Word || kind == Kind::Sprite; }
 };
 
-/// Cuts runs into measured pieces; `visible` receives the run texts joined.
+/// Cuts runs into pieces; `visible` receives the run texts joined. Text pieces are measured only
+/// when `measure` is set (the line breaker needs widths only when it wraps); sprites always are.
 std::vector<TextPiece> splitIntoPieces(const std::vector<TextRun>& runs, Color baseColor,
-                                       const TextMeasurer& measurer, std::string& visible);
+                                       const TextMeasurer& measurer, bool measure,
+                                       std::string& visible);
 
 }  // namespace eng

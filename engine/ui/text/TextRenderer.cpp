@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "engine/ui/text/SurfaceBlend.h"
 
 namespace eng {
@@ -21,14 +23,15 @@ TextSurfacePtr TextRenderer::render(const LaidOutText& text) const {
         return nullptr;
     }
     SDL_FillRect(target.get(), nullptr, 0);
+    DrawnAreas drawn;
     for (const TextLine& line : text.lines()) {
         for (const TextSegment& segment : line.segments) {
             const int x = segment.x - bounds.x;
             const int y = segment.y - bounds.y;
             if (segment.sprite >= 0) {
-                drawSprite(segment, target.get(), x, y);
+                drawSprite(segment, target.get(), x, y, drawn);
             } else {
-                drawText(segment, text.fontSize(), target.get(), x, y);
+                drawText(segment, text.fontSize(), target.get(), x, y, drawn);
             }
         }
     }
@@ -36,7 +39,7 @@ TextSurfacePtr TextRenderer::render(const LaidOutText& text) const {
 }
 
 void TextRenderer::drawText(const TextSegment& segment, int pixelSize, SDL_Surface* target, int x,
-                            int y) const {
+                            int y, DrawnAreas& drawn) const {
     if (segment.text.find_first_not_of(' ') == std::string::npos) return;
     TTF_Font* font = fonts_.font(segment.face, pixelSize);
     if (font == nullptr) return;
@@ -49,10 +52,11 @@ void TextRenderer::drawText(const TextSegment& segment, int pixelSize, SDL_Surfa
         glyphs.reset(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         if (!glyphs) return;
     }
-    blendOver(glyphs.get(), target, x, y, segment.color.a);
+    put(glyphs.get(), target, x, y, segment.color.a, drawn);
 }
 
-void TextRenderer::drawSprite(const TextSegment& segment, SDL_Surface* target, int x, int y) const {
+void TextRenderer::drawSprite(const TextSegment& segment, SDL_Surface* target, int x, int y,
+                              DrawnAreas& drawn) const {
     if (sprites_ == nullptr) {
         if (!reportedNoSheet_) {
             reportedNoSheet_ = true;
@@ -72,7 +76,21 @@ void TextRenderer::drawSprite(const TextSegment& segment, SDL_Surface* target, i
     if (!scaled) return;
     SDL_Rect cell = sprites_->cell(segment.sprite);
     if (SDL_SoftStretchLinear(sprites_->picture(), &cell, scaled.get(), nullptr) != 0) return;
-    blendOver(scaled.get(), target, x, y);
+    put(scaled.get(), target, x, y, 255, drawn);
+}
+
+void TextRenderer::put(SDL_Surface* piece, SDL_Surface* target, int x, int y, std::uint8_t opacity,
+                       DrawnAreas& drawn) {
+    const SDL_Rect area{x, y, piece->w, piece->h};
+    const bool overlaps = std::any_of(drawn.begin(), drawn.end(), [&](const SDL_Rect& other) {
+        return SDL_HasIntersection(&area, &other) == SDL_TRUE;
+    });
+    if (overlaps) {
+        blendOver(piece, target, x, y, opacity);
+    } else {
+        copyOnto(piece, target, x, y, opacity);
+    }
+    drawn.push_back(area);
 }
 
 }  // namespace eng

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <SDL_rect.h>
+
+#include <cstdint>
+#include <vector>
+
 #include "engine/ui/text/FontCache.h"
 #include "engine/ui/text/LaidOutText.h"
 #include "engine/ui/text/SpriteSheet.h"
@@ -23,9 +28,15 @@ class TextRenderer {
     TextSurfacePtr render(const LaidOutText& text) const;
 
   private:
-    void drawText(const TextSegment& segment, int pixelSize, SDL_Surface* target, int x,
-                  int y) const;
-    void drawSprite(const TextSegment& segment, SDL_Surface* target, int x, int y) const;
+    // Where pieces were drawn so far: a piece that touches none of them is copied, not blended.
+    using DrawnAreas = std::vector<SDL_Rect>;
+
+    void drawText(const TextSegment& segment, int pixelSize, SDL_Surface* target, int x, int y,
+                  DrawnAreas& drawn) const;
+    void drawSprite(const TextSegment& segment, SDL_Surface* target, int x, int y,
+                    DrawnAreas& drawn) const;
+    static void put(SDL_Surface* piece, SDL_Surface* target, int x, int y, std::uint8_t opacity,
+                    DrawnAreas& drawn);
 
     FontCache& fonts_;
     const SpriteSheet* sprites_;

@@ -80,8 +80,11 @@ TEST_F(TextRendererTest, DrawsEachRunInItsColourAndTheSprite) {
 }
 
 TEST_F(TextRendererTest, GlyphEdgesKeepTheirColour) {
-    // Blending onto the transparent surface must not darken the anti-aliased edges.
-    eng::TextSurfacePtr surface = render("<color=#FF0000>Ñandú ¿sí?</color>");
+    // Blending onto the transparent surface must not darken the anti-aliased edges, also where
+    // tightly spaced lines overlap.
+    eng::TextLayoutOptions tight;
+    tight.lineSpacing = 0.6f;
+    eng::TextSurfacePtr surface = render("<color=#FF0000>Ñandú ¿sí?\ngyp Ñ</color>", tight);
     ASSERT_NE(surface, nullptr);
     const int edges =
         countPixels(surface.get(), [](const Pixel& p) { return p.a > 0 && p.a < 255; });
