@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zv {
+
+/// What the game binary was asked to do.
+struct CommandLine {
+    std::string dataDir;     // --data-dir DIR: private storage (progress, chat database)
+    std::string lang;        // --lang es|en: the first-start choice, made for the player
+    bool offscreen = false;  // --offscreen: no window, fixed clock
+    std::string script;      // --script FILE, or "-" for standard input
+    std::string layout;      // --layout NAME: show one layout of content/layouts (designers)
+    bool simulateGyro = false;
+    int width = 0, height = 0;  // --size WxH of the drawing area
+    std::string error;          // set when the arguments make no sense
+
+    static CommandLine parse(const std::vector<std::string>& args);
+    static const char* usage();
+};
+
+}  // namespace zv
