@@ -6,15 +6,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 // A temporary folder with a sprite sheet: two 16 x 16 cells, 0 opaque green and 1 opaque blue.
 class SpriteSheetFiles {
   public:
     SpriteSheetFiles() {
-        static int serial = 0;
+        // Random names: ctest runs the tests of this binary in parallel processes.
+        std::random_device random;
         dir_ = std::filesystem::temp_directory_path() /
-               ("zv_text_" + std::to_string(SDL_GetTicks64()) + "_" + std::to_string(serial++));
+               ("zv_text_" + std::to_string(random()) + "_" + std::to_string(random()));
         std::filesystem::create_directories(dir_);
         SDL_Surface* picture =
             SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_RGBA32);
