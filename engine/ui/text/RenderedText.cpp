@@ -1,19 +1,34 @@
 #include "engine/ui/text/RenderedText.h"
 
 #include "engine/ui/text/RichText.h"
+#include "engine/ui/text/Utf8.h"
 
 namespace eng {
 
+namespace {
+
+// One run of the whole text, made as well-formed as the parser would make it.
+std::vector<TextRun> plainRuns(std::string_view text) {
+    std::vector<TextRun> runs;
+    if (text.empty()) return runs;
+    runs.emplace_back();
+    utf8::appendSanitized(runs.back().text, text);
+    return runs;
+}
+
+}  // namespace
+
 bool RenderedText::update(TextServices& services, std::string_view markup,
-                          const TextLayoutOptions& options) {
+                          const TextLayoutOptions& options, TextMarkup mode) {
     if (valid_ && services_ == &services && spritesVersion_ == services.spritesVersion() &&
-        options_ == options && markup_ == markup) {
+        options_ == options && mode_ == mode && markup_ == markup) {
         return false;
     }
     // Markup is parsed again only when it changed: a new box width or colour reuses the runs.
-    if (!valid_ || markup_ != markup) {
+    if (!valid_ || markup_ != markup || mode_ != mode) {
         markup_.assign(markup);
-        runs_ = parseRichText(markup_);
+        mode_ = mode;
+        runs_ = mode == TextMarkup::Rich ? parseRichText(markup_) : plainRuns(markup_);
     }
     options_ = options;
     services_ = &services;

@@ -13,6 +13,9 @@
 
 namespace eng {
 
+/// Whether a text's tags are read (authored texts) or shown as typed (what the player types).
+enum class TextMarkup { Rich, Plain };
+
 /// The cached rendering a text widget holds: parses, lays out and draws its text again only when
 /// the markup, the layout options (size, box, colour, alignment, spacing) or the sprite sheet
 /// changed since the last update, so an unchanged text costs one comparison per frame.
@@ -20,7 +23,10 @@ class RenderedText {
   public:
     /// Brings the rendering up to date. True when it changed (the widget then remakes its
     /// texture from `surface()`, which may now be null: nothing to draw).
-    bool update(TextServices& services, std::string_view markup, const TextLayoutOptions& options);
+    /// With TextMarkup::Plain the text is laid out as it is, so "<b>" typed into a field stays
+    /// visible and byte offsets of the text are offsets of the visible text.
+    bool update(TextServices& services, std::string_view markup, const TextLayoutOptions& options,
+                TextMarkup mode = TextMarkup::Rich);
 
     /// Forgets the rendering, so that the next update redraws.
     void invalidate() { valid_ = false; }
@@ -35,6 +41,7 @@ class RenderedText {
   private:
     bool valid_ = false;
     std::string markup_;
+    TextMarkup mode_ = TextMarkup::Rich;
     TextLayoutOptions options_;
     const TextServices* services_ = nullptr;
     unsigned spritesVersion_ = 0;

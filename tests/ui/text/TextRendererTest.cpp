@@ -169,4 +169,15 @@ TEST_F(TextRendererTest, CachedTextRedrawsOnlyOnChange) {
     EXPECT_TRUE(cached.update(services, "", options));
 }
 
+TEST_F(TextRendererTest, PlainTextShowsTagsAsTyped) {
+    eng::RenderedText cached;
+    const eng::TextLayoutOptions options;
+    cached.update(services, "<b>hola</b>", options, eng::TextMarkup::Plain);
+    EXPECT_EQ(cached.layout().visibleText(), "<b>hola</b>");
+    EXPECT_EQ(cached.runs().size(), 1u);
+    EXPECT_FALSE(cached.runs()[0].bold);
+    EXPECT_TRUE(cached.update(services, "<b>hola</b>", options, eng::TextMarkup::Rich));
+    EXPECT_EQ(cached.layout().visibleText(), "hola");
+}
+
 }  // namespace
