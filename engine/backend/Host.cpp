@@ -10,6 +10,9 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/Picture.h"
+#include "engine/render3d/Camera3D.h"
+#include "engine/render3d/Layer3D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/text/TextServices.h"
 
@@ -55,6 +58,11 @@ Host::Host(const Options& options) : prefs_(Preferences::inMemory()) {
     text_ = std::make_unique<TextServices>(
         Assets::root(), Assets::exists(sheet) ? Assets::path(sheet) : std::string());
     Text::setServices(text_.get());
+    ui_->setDraw3D([this](SDL_Renderer* r, const Canvas& canvas) {
+        if (Camera3D* cam = canvas.camera(); cam && canvas.object().scene())
+            Layer3D::draw(r, *canvas.object().scene(), *cam, ui_->screenWidth(),
+                          ui_->screenHeight());
+    });
     engine_->addSystem(*events_);
     engine_->addSystem(*ui_);
     // A phone may kill a game in the background without warning: keep everything then.
