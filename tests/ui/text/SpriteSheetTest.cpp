@@ -50,4 +50,13 @@ TEST(SpriteSheet, CellsOutsideThePictureDoNotExist) {
     EXPECT_FALSE(sheet.has(5));
 }
 
+// The group chat's name ends in sprite 0 and the camera's no-gyroscope notice shows sprite 15.
+TEST(SpriteSheet, TheGamesSheetHoldsTheIconsItsTextsUse) {
+    const eng::SpriteSheet sheet =
+        eng::SpriteSheet::load(ZV_CONTENT_DIR "/images/sprites/sprites.xml");
+    EXPECT_TRUE(sheet.has(0));
+    EXPECT_TRUE(sheet.has(15));
+    EXPECT_EQ(sheet.cellWidth(), sheet.cellHeight()) << "inline icons are drawn square";
+}
+
 }  // namespace
