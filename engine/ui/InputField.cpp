@@ -18,6 +18,13 @@ void InputField::setText(std::string text) {
     refresh();
 }
 
+void InputField::setTextComponent(Text* t) {
+    textComponent_ = t;
+    // What the player types is shown as typed: a "<b>" stays visible.
+    if (t) t->setRichText(false);
+    refresh();
+}
+
 void InputField::refresh() {
     if (textComponent_) textComponent_->setText(text_);
     if (placeholder_) placeholder_->setActive(text_.empty());

@@ -20,10 +20,7 @@ class InputField : public BehaviourOf<InputField>, public PointerClickHandler {
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
-    void setTextComponent(Text* t) {
-        textComponent_ = t;
-        refresh();
-    }
+    void setTextComponent(Text* t);
     Text* textComponent() const { return textComponent_; }
     void setPlaceholder(Object* p) {
         placeholder_ = p;

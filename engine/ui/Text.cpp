@@ -47,6 +47,7 @@ Text::Text(const Text& other)
       wrap_(other.wrap_),
       bold_(other.bold_),
       italic_(other.italic_),
+      rich_(other.rich_),
       lineSpacing_(other.lineSpacing_) {}
 
 Text::~Text() {
@@ -95,6 +96,11 @@ void Text::setBold(bool on) {
     FrameDirty::mark();
 }
 
+void Text::setRichText(bool on) {
+    rich_ = on;
+    FrameDirty::mark();
+}
+
 void Text::setItalic(bool on) {
     italic_ = on;
     FrameDirty::mark();
@@ -124,7 +130,8 @@ void Text::draw(RenderContext& ctx) {
     o.hAlign = hAlign_;
     o.vAlign = vAlign_;
     o.lineSpacing = lineSpacing_;
-    rendered_.update(services(), markup(), o);
+    rendered_.update(services(), rich_ ? markup() : text_, o,
+                     rich_ ? TextMarkup::Rich : TextMarkup::Plain);
     SDL_Surface* surface = rendered_.surface();
     if (!surface) return;
     if (!texture_ || textureOwner_ != ctx.renderer() || textureVersion_ != rendered_.version()) {
@@ -149,7 +156,14 @@ Vec2 Text::preferredSize(float maxWidth) {
     o.boxWidth = wrap_ && maxWidth > 0 ? static_cast<int>(maxWidth) : 0;
     o.wrap = wrap_;
     o.lineSpacing = lineSpacing_;
-    const std::vector<TextRun> runs = parseRichText(markup());
+    std::vector<TextRun> runs;
+    if (rich_) {
+        runs = parseRichText(markup());
+    } else {
+        TextRun plain;
+        plain.text = text_;
+        runs.push_back(plain);
+    }
     const LaidOutText laid = services().layout().layout(runs, o);
     int lineBottom = 0;
     for (auto& line : laid.lines())

@@ -41,6 +41,9 @@ class Text : public ComponentOf<Text, Graphic>, public LayoutElement {
     void setLineSpacing(float spacing);
     /// Draws the whole text bold or italic (as if wrapped in <b> / <i>).
     void setBold(bool on);
+    /// Off: the text is shown exactly as written, tags included (what a player types).
+    void setRichText(bool on);
+    bool richText() const { return rich_; }
     void setItalic(bool on);
 
     void draw(RenderContext& ctx) override;
@@ -57,6 +60,7 @@ class Text : public ComponentOf<Text, Graphic>, public LayoutElement {
     bool wrap_ = true;
     bool bold_ = false;
     bool italic_ = false;
+    bool rich_ = true;
     float lineSpacing_ = 1.0f;
     RenderedText rendered_;
     SDL_Texture* texture_ = nullptr;
