@@ -12,10 +12,24 @@ Picture::Picture(std::string name, SDL_Surface* surface)
     if (surface_) {
         width_ = surface_->w;
         height_ = surface_->h;
+        opaque_ = surface_->format->BytesPerPixel == 4 && surface_->format->Amask != 0;
+        SDL_LockSurface(surface_);
+        for (int y = 0; y < height_ && opaque_; ++y) {
+            const auto* row =
+                static_cast<const Uint32*>(surface_->pixels) + y * (surface_->pitch / 4);
+            for (int x = 0; x < width_; ++x)
+                if ((row[x] & surface_->format->Amask) != surface_->format->Amask) {
+                    opaque_ = false;
+                    break;
+                }
+        }
+        SDL_UnlockSurface(surface_);
     }
 }
 
 Picture::~Picture() {
+    for (auto& sc : scaled_)
+        if (sc.texture) SDL_DestroyTexture(sc.texture);
     if (texture_) SDL_DestroyTexture(texture_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -27,6 +41,26 @@ SDL_Texture* Picture::texture(SDL_Renderer* renderer) {
     if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     textureOwner_ = renderer;
     return texture_;
+}
+
+SDL_Texture* Picture::textureAt(SDL_Renderer* renderer, int w, int h) {
+    if (!surface_ || w <= 0 || h <= 0) return nullptr;
+    if (w == width_ && h == height_) return texture(renderer);
+    for (auto& sc : scaled_)
+        if (sc.texture && sc.owner == renderer && sc.w == w && sc.h == h) return sc.texture;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return texture(renderer);
+    SDL_SoftStretchLinear(surface_, nullptr, out, nullptr);
+    Scaled& slot = scaled_[nextScaled_];
+    nextScaled_ = (nextScaled_ + 1) % 3;
+    if (slot.texture) SDL_DestroyTexture(slot.texture);
+    slot.texture = SDL_CreateTextureFromSurface(renderer, out);
+    SDL_FreeSurface(out);
+    if (slot.texture) SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+    slot.w = w;
+    slot.h = h;
+    slot.owner = renderer;
+    return slot.texture ? slot.texture : texture(renderer);
 }
 
 PictureCache& PictureCache::instance() {
@@ -45,8 +79,8 @@ std::shared_ptr<Picture> PictureCache::get(const std::string& name) {
         const std::string path = Assets::path(name);
         SDL_Surface* loaded = IMG_Load(path.c_str());
         if (loaded) {
-            // One pixel format for every picture keeps blits and masks simple.
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            // One pixel format for every picture, the one SDL blends fastest.
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(loaded);
             if (rgba) picture = std::make_shared<Picture>(name, rgba);
         }

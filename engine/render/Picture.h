@@ -24,15 +24,28 @@ class Picture {
     int width() const { return width_; }
     int height() const { return height_; }
     SDL_Surface* surface() const { return surface_; }
+    /// Every pixel fully opaque: drawn without blending when untinted (a plain copy).
+    bool opaque() const { return opaque_; }
     /// The texture for `renderer`, made on first use (main thread).
     SDL_Texture* texture(SDL_Renderer* renderer);
+    /// A texture already scaled to w x h pixels, for software renderers (a scaled, blended copy
+    /// there costs far more than a plain one). Keeps the last few sizes.
+    SDL_Texture* textureAt(SDL_Renderer* renderer, int w, int h);
 
   private:
     std::string name_;
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* textureOwner_ = nullptr;
+    struct Scaled {
+        int w = 0, h = 0;
+        SDL_Texture* texture = nullptr;
+        SDL_Renderer* owner = nullptr;
+    };
+    Scaled scaled_[3];
+    int nextScaled_ = 0;
     int width_ = 0, height_ = 0;
+    bool opaque_ = false;
 };
 
 /// Pictures by asset name ("images/icons/witzapp.png"), decoded once and shared. Safe to call

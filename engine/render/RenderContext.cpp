@@ -6,7 +6,11 @@
 namespace eng {
 
 RenderContext::RenderContext(SDL_Renderer* renderer, int screenWidth, int screenHeight, float scale)
-    : renderer_(renderer), screenWidth_(screenWidth), screenHeight_(screenHeight), scale_(scale) {}
+    : renderer_(renderer), screenWidth_(screenWidth), screenHeight_(screenHeight), scale_(scale) {
+    SDL_RendererInfo info;
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SDL_FRect RenderContext::toScreen(const Rect& r) const {
     return SDL_FRect{r.min.x * scale_, screenHeight_ - (r.min.y + r.size.y) * scale_,

@@ -18,6 +18,8 @@ class RenderContext {
     RenderContext(SDL_Renderer* renderer, int screenWidth, int screenHeight, float scale);
 
     SDL_Renderer* renderer() const { return renderer_; }
+    /// True for SDL's software renderer (offscreen, or a window without a GPU).
+    bool softwareRenderer() const { return software_; }
     float scale() const { return scale_; }
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
@@ -44,6 +46,7 @@ class RenderContext {
   private:
     void applyClip();
     SDL_Renderer* renderer_;
+    bool software_ = false;
     int screenWidth_, screenHeight_;
     float scale_;
     std::vector<SDL_Rect> clips_;

@@ -15,7 +15,7 @@ std::shared_ptr<Picture> RoundPictures::roundOf(const std::shared_ptr<Picture>& 
     if (it != cache_.end() && !it->second.first.expired()) return it->second.second;
     SDL_Surface* src = square->surface();
     SDL_Surface* out =
-        SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return square;
     SDL_BlitSurface(src, nullptr, out, nullptr);
     SDL_LockSurface(out);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/FrameDirty.h"
 #include "engine/render/RenderContext.h"
@@ -58,10 +59,7 @@ void Image::draw(RenderContext& ctx) {
     }
     std::shared_ptr<Picture> pic =
         ctx.roundMask ? RoundPictures::instance().roundOf(sprite_) : sprite_;
-    SDL_Texture* tex = pic->texture(r);
-    if (!tex) return;
-    SDL_SetTextureColorMod(tex, color_.r, color_.g, color_.b);
-    SDL_SetTextureAlphaMod(tex, a);
+    const bool sliced = border_[0] || border_[1] || border_[2] || border_[3];
     if (preserveAspect_ && pic->width() > 0 && pic->height() > 0) {
         const float pictureAspect = static_cast<float>(pic->width()) / pic->height();
         const float boxAspect = dst.w / std::max(dst.h, 1.0f);
@@ -75,7 +73,20 @@ void Image::draw(RenderContext& ctx) {
             dst.w = w;
         }
     }
-    const bool sliced = border_[0] || border_[1] || border_[2] || border_[3];
+    // Software renderers pay dearly for scaled blended copies: draw a copy made at this size.
+    SDL_Texture* tex = nullptr;
+    if (ctx.softwareRenderer() && !sliced) {
+        // Whole pixels, so that the copy is a plain blit.
+        dst = SDL_FRect{std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
+        tex = pic->textureAt(r, static_cast<int>(dst.w), static_cast<int>(dst.h));
+    } else {
+        tex = pic->texture(r);
+    }
+    if (!tex) return;
+    SDL_SetTextureColorMod(tex, color_.r, color_.g, color_.b);
+    SDL_SetTextureAlphaMod(tex, a);
+    SDL_SetTextureBlendMode(tex,
+                            pic->opaque() && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (!sliced) {
         if (ctx.worldRotation != 0) {
             const SDL_FPoint center{dst.w * ctx.pivot.x, dst.h * (1 - ctx.pivot.y)};

@@ -5,7 +5,7 @@
 namespace eng {
 
 OffscreenBackend::OffscreenBackend(int width, int height) : width_(width), height_(height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) SDL_Log("The offscreen renderer could not be made: %s", SDL_GetError());
 }
