@@ -1,0 +1,168 @@
+#include "apps/chat/CopiaBaseDatos.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "apps/chat/FormatoHistorial.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/DebugLog.h"
+#include "engine/platform/Storage.h"
+
+namespace zv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// SQLite keeps a write-ahead log and its index beside the file. They belong to that file
+// only: moved with it when it is set aside, never left for a fresh copy to pick up.
+constexpr const char* kCompanions[] = {"-wal", "-shm"};
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+// A name beside `ruta` that nothing uses yet: "zv2.db.corrupt-<seconds>", then "-1", "-2"...
+std::string FreeAsideName(const std::string& ruta) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    const std::string base = ruta + ".corrupt-" + std::to_string(seconds);
+    std::string name = base;
+    for (int n = 1; Exists(name) || Exists(name + "-wal") || Exists(name + "-shm"); ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
+
+}  // namespace
+
+CopiaBaseDatos::Resultado CopiaBaseDatos::Abrir(const std::string& _ruta,
+                                                const std::string& _asset) {
+    Resultado resultado;
+    if (!eng::Storage::fileExists(_ruta)) {
+        eng::DebugLog::write("Database not in Persistent path");
+        // A log left behind by a copy that is gone would be replayed into the new copy.
+        if (Exists(_ruta + "-wal") || Exists(_ruta + "-shm")) Apartar(_ruta);
+        if (!CopiarDelPaquete(_ruta, _asset, resultado)) return resultado;
+    }
+
+    std::string fallo;
+    if ((resultado.conexion = AbrirValida(_ruta, fallo))) {
+        resultado.persistente = sqlite3_db_readonly(resultado.conexion->getHandle(), "main") == 0;
+        if (!resultado.persistente)
+            resultado.error = "the chat history " + _ruta + " is read-only: chats are not kept";
+        return resultado;
+    }
+
+    const std::optional<std::string> apartado = Apartar(_ruta);
+    if (!apartado)
+        return EnMemoria(_asset, "the chat history " + _ruta + " is damaged (" + fallo +
+                                     ") and cannot be moved aside");
+    eng::DebugLog::write("Chat database " + _ruta + " is damaged (" + fallo + "); kept as " +
+                         *apartado + ", the chats start again from the packaged history");
+    if (!CopiarDelPaquete(_ruta, _asset, resultado)) return resultado;
+    if ((resultado.conexion = AbrirValida(_ruta, fallo))) {
+        resultado.persistente = true;
+        return resultado;
+    }
+    // The package itself is broken. Its copy holds nothing of the player's: remove it, so the
+    // next start does not set aside one more useless file.
+    std::error_code ec;
+    fs::remove(_ruta, ec);
+    resultado.error = "the packaged chat history " + _asset + " is damaged (" + fallo + ")";
+    eng::DebugLog::write("Chat database: " + resultado.error);
+    return resultado;
+}
+
+bool CopiaBaseDatos::CopiarDelPaquete(const std::string& _ruta, const std::string& _asset,
+                                      Resultado& _resultado) {
+    const auto bytes = eng::Assets::readAll(_asset);
+    if (!bytes) {
+        _resultado.error = "the packaged chat history " + _asset + " is missing";
+        eng::DebugLog::write("Chat database: " + _resultado.error);
+        return false;
+    }
+    if (!eng::Storage::writeAllBytes(_ruta, *bytes)) {
+        _resultado = EnMemoria(_asset, "the chat history cannot be written to " + _ruta);
+        return false;
+    }
+    eng::DebugLog::write("Database written");
+    return true;
+}
+
+std::unique_ptr<SQLite::Database> CopiaBaseDatos::AbrirValida(const std::string& _ruta,
+                                                              std::string& _fallo) {
+    try {
+        auto db =
+            std::make_unique<SQLite::Database>(_ruta, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        if (!FormatoHistorial::EsValido(*db, _fallo)) return nullptr;
+        if (sqlite3_db_readonly(db->getHandle(), "main") == 0) FormatoHistorial::HacerDurable(*db);
+        return db;
+    } catch (const std::exception& e) {
+        _fallo = e.what();
+        return nullptr;
+    }
+}
+
+CopiaBaseDatos::Resultado CopiaBaseDatos::EnMemoria(const std::string& _asset,
+                                                    std::string _motivo) {
+    Resultado resultado;
+    resultado.error = std::move(_motivo) + "; the chats are kept only until the game closes";
+    eng::DebugLog::write("Chat database: " + resultado.error);
+    auto bytes = eng::Assets::readAll(_asset);
+    if (!bytes || bytes->empty()) {
+        resultado.error = "the packaged chat history " + _asset + " is missing";
+        return resultado;
+    }
+    // An image in memory cannot use a write-ahead log: mark it as a plain journal database
+    // (header bytes 18 and 19) before handing it over.
+    if (bytes->size() > 19) (*bytes)[18] = (*bytes)[19] = 1;
+    try {
+        auto db = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
+        const auto size = static_cast<sqlite3_int64>(bytes->size());
+        auto* image = static_cast<unsigned char*>(sqlite3_malloc64(bytes->size()));
+        if (!image) throw std::bad_alloc();
+        std::memcpy(image, bytes->data(), bytes->size());
+        const int rc =
+            sqlite3_deserialize(db->getHandle(), "main", image, size, size,
+                                SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+        if (rc != SQLITE_OK) throw SQLite::Exception(db->getHandle(), rc);
+        std::string fallo;
+        if (!FormatoHistorial::EsValido(*db, fallo)) {
+            resultado.error = "the packaged chat history " + _asset + " is damaged (" + fallo + ")";
+            eng::DebugLog::write("Chat database: " + resultado.error);
+            return resultado;
+        }
+        resultado.conexion = std::move(db);
+    } catch (const std::exception& e) {
+        resultado.error = "the packaged chat history " + _asset + " cannot be read (" +
+                          std::string(e.what()) + ")";
+        eng::DebugLog::write("Chat database: " + resultado.error);
+    }
+    return resultado;
+}
+
+std::optional<std::string> CopiaBaseDatos::Apartar(const std::string& _ruta) {
+    const std::string aside = FreeAsideName(_ruta);
+    std::error_code ec;
+    if (Exists(_ruta)) {
+        fs::rename(_ruta, aside, ec);
+        if (ec) return std::nullopt;
+    }
+    for (const char* companion : kCompanions) {
+        if (!Exists(_ruta + companion)) continue;
+        fs::rename(_ruta + companion, aside + companion, ec);
+        // A log that cannot be moved must not reach the fresh copy either.
+        if (ec) fs::remove(_ruta + companion, ec);
+        if (ec) return std::nullopt;
+    }
+    return aside;
+}
+
+}  // namespace zv
