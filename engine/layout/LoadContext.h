@@ -1,0 +1,137 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/layout/LayoutError.h"
+#include "engine/platform/TextJoin.h"
+
+namespace eng {
+
+class ComponentRegistry;
+class Picture;
+
+/// Where something was written in a layout or data file.
+struct SourceLocation {
+    std::string file;
+    int line = 0;
+};
+
+/// A button binding once its target is found: the call it makes, and what is needed to make it
+/// again for another target (a copied template's own controller).
+struct BoundCall {
+    Component* target = nullptr;
+    std::function<std::function<void()>(Component&)> bind;
+    std::string text;  // as written, for messages
+};
+
+/// The name of a component type for messages: its layout name when it has one.
+template <class T>
+constexpr const char* componentLabel() {
+    if constexpr (requires { T::kTypeName; })
+        return T::kTypeName;
+    else
+        return "component";
+}
+
+/// What a property setter may use while a layout is read: where it is (for fault messages), the
+/// object being built, and references and bindings that are resolved once the whole tree,
+/// includes and all, exists. Setters report faults here and never throw; loading goes on.
+class LoadContext {
+  public:
+    LoadContext(const ComponentRegistry& registry, LayoutErrors& errors);
+
+    const ComponentRegistry& registry() const { return registry_; }
+    const SourceLocation& location() const { return location_; }
+    /// The object whose components are being read.
+    Object* object() const { return object_; }
+
+    /// A fault at the current location.
+    void error(std::string message);
+    void errorAt(const SourceLocation& where, std::string message);
+    /// "'size' is not a number: \"big\"" — the common fault of a value that does not parse.
+    void badValue(std::string_view property, std::string_view text, std::string_view expected);
+
+    /// Finds the object `ref` names (see ReferenceResolver) after the tree is built and hands it
+    /// to `assign`; an unresolved reference is a fault and `assign` is not called.
+    void resolveObject(std::string ref, std::function<void(Object&)> assign);
+    /// The same for a list of references ("#A #B path/*").
+    void resolveObjects(std::string refs, std::function<void(std::vector<Object*>)> assign);
+    /// A component of type T on the object `ref` names; a missing component is a fault.
+    template <class T>
+    void resolveComponent(std::string ref, std::function<void(T&)> assign);
+    template <class T>
+    void resolveComponents(std::string refs, std::function<void(std::vector<T*>)> assign);
+    /// Button bindings: "Target.Operation(argument); Other.Operation". Target names an object
+    /// (`#Name` or a path); the call goes to its first component whose type has the operation.
+    void bindCalls(std::string calls, std::function<void(BoundCall)> install);
+
+    /// The picture of that asset name, decoded now (surfaces only: no texture is made, so this is
+    /// safe on the loading thread); a missing picture is a fault.
+    std::shared_ptr<Picture> picture(std::string_view name);
+
+    /// Runs work after the whole tree exists, at the current location and file scope.
+    void defer(std::function<void()> work);
+
+    // --- Used by the loader -------------------------------------------------------------------
+    void setLocation(SourceLocation where) { location_ = std::move(where); }
+    void setObject(Object* o) { object_ = o; }
+    /// The root object of the file being read: paths and `#Name` start from it.
+    void setScope(Object* scope) { scope_ = scope; }
+    Object* scope() const { return scope_; }
+    /// Resolves every reference and binding against the finished tree, in the order written.
+    void resolveAll(Object& top);
+
+  private:
+    struct Deferred {
+        SourceLocation where;
+        Object* scope = nullptr;
+        Object* object = nullptr;
+        std::function<void()> work;
+    };
+    // During resolveAll: the object `ref` names from the current scope, or null after a fault.
+    Object* find(std::string_view ref);
+    bool findAll(std::string_view refs, std::vector<Object*>& out);
+    void bindOne(std::string_view call, const std::function<void(BoundCall)>& install);
+
+    const ComponentRegistry& registry_;
+    LayoutErrors& errors_;
+    SourceLocation location_;
+    Object* object_ = nullptr;
+    Object* scope_ = nullptr;
+    Object* top_ = nullptr;
+    std::vector<Deferred> deferred_;
+};
+
+template <class T>
+void LoadContext::resolveComponent(std::string ref, std::function<void(T&)> assign) {
+    defer([this, ref = std::move(ref), assign = std::move(assign)] {
+        Object* o = find(ref);
+        if (!o) return;
+        T* c = o->getComponent<T>();
+        if (!c) return error(joinText({"'", ref, "' has no ", componentLabel<T>()}));
+        assign(*c);
+    });
+}
+
+template <class T>
+void LoadContext::resolveComponents(std::string refs, std::function<void(std::vector<T*>)> assign) {
+    defer([this, refs = std::move(refs), assign = std::move(assign)] {
+        std::vector<Object*> objects;
+        if (!findAll(refs, objects)) return;
+        std::vector<T*> found;
+        for (Object* o : objects) {
+            T* c = o->getComponent<T>();
+            if (!c) return error(joinText({"'", o->name(), "' has no ", componentLabel<T>()}));
+            found.push_back(c);
+        }
+        assign(std::move(found));
+    });
+}
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Object;
+class LoadContext;
+
+/// The attributes of an <object> element (and of an <include>, which override the included
+/// root's): name, active, and the rect transform's anchorMin, anchorMax, pivot, pos, size,
+/// offsetMin, offsetMax, scale and rotation. They are applied in that order whatever order they
+/// are written in, so that offsets always work from the anchors and pivot of the same element.
+class ObjectAttributes {
+  public:
+    struct Written {
+        std::string name;
+        std::string value;
+        int line = 0;
+    };
+
+    /// Whether the element takes this attribute.
+    static bool known(std::string_view name);
+    /// Applies the attributes to `object`, reporting values that do not parse.
+    static void apply(const std::vector<Written>& attributes, Object& object, LoadContext& ctx);
+    /// The names, for messages.
+    static const std::vector<std::string>& names();
+};
+
+}  // namespace eng
