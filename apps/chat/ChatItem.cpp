@@ -1,0 +1,98 @@
+#include "apps/chat/ChatItem.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/platform/Assets.h"
+
+namespace zv {
+
+namespace {
+
+int Linea(const std::string& _xml, pugi::xml_node _nodo) {
+    const std::ptrdiff_t offset = _nodo ? _nodo.offset_debug() : 0;
+    const auto fin = _xml.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(_xml));
+    return 1 + static_cast<int>(std::count(_xml.begin(), fin, '\n'));
+}
+
+struct Lector {
+    const std::string& xml;
+    const std::string& origen;
+    std::string& error;
+
+    bool Fallo(pugi::xml_node _nodo, const std::string& _que) {
+        if (error.empty()) error = origen + ":" + std::to_string(Linea(xml, _nodo)) + ": " + _que;
+        return false;
+    }
+
+    bool Textos(pugi::xml_node _paso, const char* _nombre, std::string& _es, std::string& _en) {
+        pugi::xml_node nodo = _paso.child(_nombre);
+        if (!nodo) return Fallo(_paso, std::string("<step> has no <") + _nombre + ">");
+        pugi::xml_attribute es = nodo.attribute("es");
+        pugi::xml_attribute en = nodo.attribute("en");
+        if (!es || !en)
+            return Fallo(nodo, std::string("<") + _nombre + "> needs both 'es' and 'en'");
+        _es = es.value();
+        _en = en.value();
+        return true;
+    }
+};
+
+}  // namespace
+
+ChatItem ChatItem::Cargar(const std::string& _key, std::string& _error) {
+    const std::string nombre = "data/chats/" + _key + ".xml";
+    auto bytes = eng::Assets::readAll(nombre);
+    if (!bytes) {
+        _error = nombre + ": the chat script is missing";
+        ChatItem vacio;
+        vacio.chat = _key;
+        return vacio;
+    }
+    return Leer(_key, std::string(bytes->begin(), bytes->end()), nombre, _error);
+}
+
+ChatItem ChatItem::Leer(const std::string& _key, const std::string& _xml,
+                        const std::string& _origen, std::string& _error) {
+    ChatItem item;
+    item.chat = _key;
+    Lector lector{_xml, _origen, _error};
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(_xml.data(), _xml.size());
+    if (!parsed) {
+        _error = _origen + ":" +
+                 std::to_string(1 + std::count(_xml.begin(), _xml.begin() + parsed.offset, '\n')) +
+                 ": " + parsed.description();
+        return item;
+    }
+    pugi::xml_node raiz = doc.document_element();
+    if (std::strcmp(raiz.name(), "ChatItem") != 0) {
+        lector.Fallo(raiz, std::string("expected <ChatItem>, found <") + raiz.name() + ">");
+        return item;
+    }
+    ChatItem leido = item;
+    leido.prefTuKey = raiz.attribute("prefTuKey").value();
+    leido.prefOtroKey = raiz.attribute("prefOtroKey").value();
+    leido.prefFin = raiz.attribute("prefFin").value();
+    if (leido.prefTuKey.empty() || leido.prefOtroKey.empty()) {
+        lector.Fallo(raiz, "<ChatItem> needs 'prefTuKey' and 'prefOtroKey'");
+        return item;
+    }
+    for (pugi::xml_node paso : raiz.children("step")) {
+        ChatYoItem primera, segunda;
+        std::string otroEs, otroEn;
+        if (!lector.Textos(paso, "primeraOpcion", primera.es, primera.en) ||
+            !lector.Textos(paso, "segundaOpcion", segunda.es, segunda.en) ||
+            !lector.Textos(paso, "otro", otroEs, otroEn))
+            return item;
+        leido.primeraOpcion.push_back(std::move(primera));
+        leido.segundaOpcion.push_back(std::move(segunda));
+        leido.otro.es.push_back(std::move(otroEs));
+        leido.otro.en.push_back(std::move(otroEn));
+    }
+    return leido;
+}
+
+}  // namespace zv

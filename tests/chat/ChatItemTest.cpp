@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "apps/chat/ChatItem.h"
+#include "engine/platform/Assets.h"
+
+namespace zv {
+namespace {
+
+const char* const CHATS[] = {"Julia", "Papa",   "Daniel", "Alex",  "Angel", "Grupo",
+                             "David", "Brenda", "Laura",  "Oscar", "Diana", "Jesus"};
+
+TEST(ChatItem, EveryPackagedScriptLoads) {
+    eng::Assets::setRoot(ZV_CONTENT_DIR);
+    std::set<std::string> claves;
+    int comprometidos = 0;
+    for (const char* chat : CHATS) {
+        std::string error;
+        ChatItem item = ChatItem::Cargar(chat, error);
+        EXPECT_EQ(error, "") << chat;
+        EXPECT_EQ(item.chat, chat);
+        EXPECT_GE(item.Pasos(), 1) << chat;
+        EXPECT_EQ(item.segundaOpcion.size(), item.primeraOpcion.size()) << chat;
+        EXPECT_EQ(item.otro.es.size(), item.primeraOpcion.size()) << chat;
+        EXPECT_EQ(item.otro.en.size(), item.primeraOpcion.size()) << chat;
+        EXPECT_TRUE(claves.insert(item.prefTuKey).second) << chat;
+        EXPECT_TRUE(claves.insert(item.prefOtroKey).second) << chat;
+        if (!item.prefFin.empty()) ++comprometidos;
+    }
+    // The six chats that get messages with mobile data commit the player.
+    EXPECT_EQ(comprometidos, 6);
+}
+
+TEST(ChatItem, ReadsStepsInOrder) {
+    const std::string xml = R"(<ChatItem chat="Alex" prefTuKey="T" prefOtroKey="O" prefFin="">
+  <step><primeraOpcion es="a1" en="A1"/><segundaOpcion es="b1" en="B1"/><otro es="o1\nx" en="O1"/></step>
+  <step><primeraOpcion es="a2" en="A2"/><segundaOpcion es="b2" en="B2"/><otro es="o2" en="O2"/></step>
+</ChatItem>)";
+    std::string error;
+    ChatItem item = ChatItem::Leer("Alex", xml, "test.xml", error);
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(item.Pasos(), 2);
+    EXPECT_EQ(item.primeraOpcion[1].en, "A2");
+    EXPECT_EQ(item.segundaOpcion[0].es, "b1");
+    EXPECT_EQ(item.otro.es[0], "o1\\nx");  // kept raw: the break is made when shown
+    EXPECT_EQ(item.otro.en[1], "O2");
+    EXPECT_EQ(item.prefFin, "");
+}
+
+struct Roto {
+    const char* nombre;
+    const char* xml;
+    const char* error;
+};
+
+class ChatItemBroken : public ::testing::TestWithParam<Roto> {};
+
+TEST_P(ChatItemBroken, GivesNoStepsAndSaysWhere) {
+    std::string error;
+    ChatItem item = ChatItem::Leer("Alex", GetParam().xml, "data/chats/Alex.xml", error);
+    EXPECT_EQ(item.Pasos(), 0);
+    EXPECT_EQ(item.chat, "Alex");
+    EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChatItemBroken,
+    ::testing::Values(
+        Roto{"not_xml", "<ChatItem", "data/chats/Alex.xml:1: Error parsing start element tag"},
+        Roto{"wrong_root", "<Chat/>", "data/chats/Alex.xml:1: expected <ChatItem>, found <Chat>"},
+        Roto{"no_keys", "<ChatItem prefTuKey=\"T\"/>",
+             "data/chats/Alex.xml:1: <ChatItem> needs 'prefTuKey' and 'prefOtroKey'"},
+        Roto{"missing_option",
+             "<ChatItem prefTuKey=\"T\" prefOtroKey=\"O\">\n<step><primeraOpcion es=\"a\" "
+             "en=\"b\"/></step></ChatItem>",
+             "data/chats/Alex.xml:2: <step> has no <segundaOpcion>"},
+        Roto{"missing_language",
+             "<ChatItem prefTuKey=\"T\" prefOtroKey=\"O\">\n<step>\n<primeraOpcion "
+             "es=\"a\"/></step></ChatItem>",
+             "data/chats/Alex.xml:3: <primeraOpcion> needs both 'es' and 'en'"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(ChatItem, MissingFileSaysWhich) {
+    eng::Assets::setRoot(ZV_CONTENT_DIR);
+    std::string error;
+    ChatItem item = ChatItem::Cargar("Nadie", error);
+    EXPECT_EQ(item.Pasos(), 0);
+    EXPECT_EQ(error, "data/chats/Nadie.xml: the chat script is missing");
+}
+
+}  // namespace
+}  // namespace zv
