@@ -60,7 +60,7 @@ class DB_Connection : public eng::BehaviourOf<DB_Connection> {
     /// Opens the history (copying the packaged one on the first run) and records its version.
     void Conectarse();
     /// Raises the recorded version to `version` when it is lower. True when it did.
-    bool PendienteActualizar(int version);
+    bool PendienteActualizar(int _version);
     /// Where a future change of the history's layout would be applied; there is none yet.
     void Actualizar();
 
