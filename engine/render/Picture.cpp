@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/platform/Assets.h"
+#include "engine/render/RoundPictures.h"
 
 namespace eng {
 
@@ -41,6 +42,16 @@ SDL_Texture* Picture::texture(SDL_Renderer* renderer) {
     if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     textureOwner_ = renderer;
     return texture_;
+}
+
+void Picture::releaseTextures() {
+    for (auto& sc : scaled_) {
+        if (sc.texture) SDL_DestroyTexture(sc.texture);
+        sc = Scaled{};
+    }
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    textureOwner_ = nullptr;
 }
 
 SDL_Texture* Picture::textureAt(SDL_Renderer* renderer, int w, int h) {
@@ -98,10 +109,11 @@ bool PictureCache::exists(const std::string& name) {
 }
 
 void PictureCache::releaseTextures() {
+    RoundPictures::instance().clear();
     std::lock_guard lock(mutex_);
     // Pictures keep their pixels; textures are made again on the next renderer.
     for (auto& [name, picture] : pictures_)
-        if (picture) picture->texture(nullptr);
+        if (picture) picture->releaseTextures();
 }
 
 void PictureCache::clear() {

@@ -31,6 +31,8 @@ class Picture {
     /// A texture already scaled to w x h pixels, for software renderers (a scaled, blended copy
     /// there costs far more than a plain one). Keeps the last few sizes.
     SDL_Texture* textureAt(SDL_Renderer* renderer, int w, int h);
+    /// Destroys the textures (the renderer is going away); the pixels stay.
+    void releaseTextures();
 
   private:
     std::string name_;

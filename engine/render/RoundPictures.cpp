@@ -9,6 +9,19 @@ RoundPictures& RoundPictures::instance() {
     return r;
 }
 
+const std::shared_ptr<Picture>& RoundPictures::disc() {
+    if (!disc_) {
+        SDL_Surface* white =
+            SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!white) return disc_;
+        SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+        auto square = std::make_shared<Picture>("disc", white);
+        disc_ = roundOf(square);
+        cache_.erase(square.get());
+    }
+    return disc_;
+}
+
 std::shared_ptr<Picture> RoundPictures::roundOf(const std::shared_ptr<Picture>& square) {
     if (!square || !square->surface()) return square;
     auto it = cache_.find(square.get());

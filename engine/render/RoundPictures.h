@@ -13,11 +13,18 @@ class RoundPictures {
   public:
     static RoundPictures& instance();
     std::shared_ptr<Picture> roundOf(const std::shared_ptr<Picture>& square);
-    void clear() { cache_.clear(); }
+    /// A white disc, tinted to draw plain colours inside round masks.
+    const std::shared_ptr<Picture>& disc();
+    /// Forgets every picture made here (before the renderer goes: they hold its textures).
+    void clear() {
+        cache_.clear();
+        disc_.reset();
+    }
 
   private:
     std::unordered_map<const Picture*, std::pair<std::weak_ptr<Picture>, std::shared_ptr<Picture>>>
         cache_;
+    std::shared_ptr<Picture> disc_;
 };
 
 }  // namespace eng

@@ -51,6 +51,21 @@ void Image::draw(RenderContext& ctx) {
     if (a == 0) return;
     SDL_Renderer* r = ctx.renderer();
     SDL_FRect dst = ctx.toScreen(ctx.worldRect);
+    if (!sprite_ && ctx.roundMask) {
+        // A plain colour inside a round mask is a disc.
+        const std::shared_ptr<Picture>& disc = RoundPictures::instance().disc();
+        if (!disc) return;
+        SDL_Texture* tex = ctx.softwareRenderer()
+                               ? disc->textureAt(r, static_cast<int>(std::lround(dst.w)),
+                                                 static_cast<int>(std::lround(dst.h)))
+                               : disc->texture(r);
+        if (!tex) return;
+        SDL_SetTextureColorMod(tex, color_.r, color_.g, color_.b);
+        SDL_SetTextureAlphaMod(tex, a);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(r, tex, nullptr, &dst);
+        return;
+    }
     if (!sprite_) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, color_.r, color_.g, color_.b, a);

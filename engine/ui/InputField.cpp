@@ -89,10 +89,11 @@ void InputField::Update() {
     const double t = Engine::current() ? Engine::current()->time().time() - blinkStart_ : 0;
     caret_->setActive(std::fmod(t, 1.0) < 0.5);
     if (textComponent_) {
-        // The caret stands after the last character.
+        // The caret stands after the last character, from where the text starts.
         const float width = textComponent_->preferredSize(0).x;
+        const float textLeft = textComponent_->object().rect().offsetMin().x;
         Vec2 p = caret_->rect().anchoredPosition();
-        caret_->rect().setAnchoredPosition(Vec2(width + 4, p.y));
+        caret_->rect().setAnchoredPosition(Vec2(textLeft + width + 4, p.y));
     }
 }
 

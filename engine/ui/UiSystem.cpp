@@ -101,6 +101,10 @@ void UiSystem::render(Scene& scene) {
 void UiSystem::drawObject(Object& o, RenderContext& ctx) {
     if (!o.activeInHierarchy()) return;
     const RectTransform& rt = o.rect();
+    const Mask* mask = o.getComponent<Mask>();
+    const bool wasRound = ctx.roundMask;
+    // A round mask's own picture is its shape: it is cut to the circle too.
+    if (mask && mask->round()) ctx.roundMask = true;
     ctx.object = &o;
     ctx.worldRect = rt.worldRect();
     ctx.worldRotation = rt.worldRotation();
@@ -113,18 +117,11 @@ void UiSystem::drawObject(Object& o, RenderContext& ctx) {
                 g->draw(ctx);
             }
     }
-    const Mask* mask = o.getComponent<Mask>();
-    const bool wasRound = ctx.roundMask;
-    if (mask) {
-        ctx.pushClip(rt.worldRect());
-        if (mask->round()) ctx.roundMask = true;
-    }
+    if (mask) ctx.pushClip(rt.worldRect());
     for (size_t i = 0; i < o.childCount(); ++i)
         drawObject(*o.child(i), ctx);
-    if (mask) {
-        ctx.popClip();
-        ctx.roundMask = wasRound;
-    }
+    if (mask) ctx.popClip();
+    ctx.roundMask = wasRound;
 }
 
 Vec2 UiSystem::screenToCanvas(Vec2 px) const {

@@ -1,5 +1,6 @@
 #include "engine/backend/offscreen/OffscreenBackend.h"
 
+#include "engine/render/Picture.h"
 #include "engine/ui/EventSystem.h"
 
 namespace eng {
@@ -11,6 +12,8 @@ OffscreenBackend::OffscreenBackend(int width, int height) : width_(width), heigh
 }
 
 OffscreenBackend::~OffscreenBackend() {
+    // Shared pictures keep textures of this renderer: they go before it does.
+    PictureCache::instance().releaseTextures();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/FrameDirty.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/EventSystem.h"
 
 namespace eng {
@@ -41,6 +42,8 @@ SdlWindowBackend::SdlWindowBackend(int width, int height) {
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
+    // Shared pictures keep textures of this renderer: they go before it does.
+    PictureCache::instance().releaseTextures();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
