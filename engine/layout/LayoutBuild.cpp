@@ -157,8 +157,13 @@ std::unique_ptr<Object> LayoutBuild::readObject(File& file, pugi::xml_node eleme
 void LayoutBuild::readChildren(File& file, pugi::xml_node element, Object& object) {
     for (pugi::xml_node child : element.children()) {
         if (isText(child)) {
-            if (LayoutValues::trim(child.value()).empty()) continue;
-            at(file, child);
+            const std::string_view value = child.value();
+            if (LayoutValues::trim(value).empty()) continue;
+            // The node starts at the line break before the text; point at the text itself.
+            const size_t lead = value.find_first_not_of(" \t\r\n");
+            ctx_.setLocation(SourceLocation{
+                file.name,
+                file.lines->lineOf(child.offset_debug() + static_cast<std::ptrdiff_t>(lead))});
             ctx_.error(joinText({"text outside any attribute: \"", excerpt(child.value()), "\""}));
             continue;
         }

@@ -46,7 +46,7 @@ void LoadContext::badValue(std::string_view property, std::string_view text,
 }
 
 void LoadContext::defer(std::function<void()> work) {
-    deferred_.push_back(Deferred{location_, scope_, object_, std::move(work)});
+    deferred_.push_back(Deferred{location_, scope_, scopeName_, object_, std::move(work)});
 }
 
 void LoadContext::resolveAll(Object& top) {
@@ -56,6 +56,7 @@ void LoadContext::resolveAll(Object& top) {
         Deferred d = std::move(deferred_[i]);
         location_ = d.where;
         scope_ = d.scope ? d.scope : &top;
+        scopeName_ = d.scope ? d.scopeName : top.name();
         object_ = d.object;
         d.work();
     }
@@ -65,7 +66,7 @@ void LoadContext::resolveAll(Object& top) {
 
 Object* LoadContext::find(std::string_view ref) {
     std::string why;
-    ReferenceResolver resolver(*scope_, *top_);
+    ReferenceResolver resolver(*scope_, scopeName_, *top_);
     Object* o = resolver.find(ref, why);
     if (!o) error(joinText({"unresolved reference '", ref, "': ", why}));
     return o;
@@ -73,7 +74,7 @@ Object* LoadContext::find(std::string_view ref) {
 
 bool LoadContext::findAll(std::string_view refs, std::vector<Object*>& out) {
     std::string why;
-    ReferenceResolver resolver(*scope_, *top_);
+    ReferenceResolver resolver(*scope_, scopeName_, *top_);
     if (resolver.findAll(refs, out, why)) return true;
     error(joinText({"unresolved reference in '", refs, "': ", why}));
     return false;

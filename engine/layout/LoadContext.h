@@ -82,7 +82,10 @@ class LoadContext {
     void setLocation(SourceLocation where) { location_ = std::move(where); }
     void setObject(Object* o) { object_ = o; }
     /// The root object of the file being read: paths and `#Name` start from it.
-    void setScope(Object* scope) { scope_ = scope; }
+    void setScope(Object* scope) {
+        scope_ = scope;
+        scopeName_ = scope ? scope->name() : std::string();
+    }
     Object* scope() const { return scope_; }
     /// Resolves every reference and binding against the finished tree, in the order written.
     void resolveAll(Object& top);
@@ -91,6 +94,7 @@ class LoadContext {
     struct Deferred {
         SourceLocation where;
         Object* scope = nullptr;
+        std::string scopeName;
         Object* object = nullptr;
         std::function<void()> work;
     };
@@ -104,6 +108,7 @@ class LoadContext {
     SourceLocation location_;
     Object* object_ = nullptr;
     Object* scope_ = nullptr;
+    std::string scopeName_;
     Object* top_ = nullptr;
     std::vector<Deferred> deferred_;
 };

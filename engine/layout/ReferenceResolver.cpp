@@ -28,6 +28,7 @@ Object* strictPath(Object& from, std::string_view path) {
 }  // namespace
 
 Object* ReferenceResolver::byName(std::string_view name) const {
+    if (name == scopeName_) return &scope_;
     if (Object* o = selfOrDescendant(scope_, name)) return o;
     return selfOrDescendant(top_, name);
 }

@@ -17,7 +17,10 @@ class Object;
 /// - in lists, `ref/*` stands for every direct child of `ref`, in order.
 class ReferenceResolver {
   public:
-    ReferenceResolver(Object& scope, Object& top) : scope_(scope), top_(top) {}
+    /// `scopeName` is the file root's name as written in its file: an <include> may rename the
+    /// root, and the file's own `#Name` references to it still mean it.
+    ReferenceResolver(Object& scope, std::string_view scopeName, Object& top)
+        : scope_(scope), scopeName_(scopeName), top_(top) {}
 
     /// The object, or null with `error` saying why.
     Object* find(std::string_view ref, std::string& error) const;
@@ -29,6 +32,7 @@ class ReferenceResolver {
     Object* byName(std::string_view name) const;
 
     Object& scope_;
+    std::string_view scopeName_;
     Object& top_;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/layout/ComponentType.h"
+#include "engine/layout/LayoutStrings.h"
 #include "engine/layout/ValueReader.h"
 
 namespace eng {
@@ -89,13 +90,20 @@ class TypeBuilder {
         });
     }
 
-    /// A two-language text, written `name.es="..." name.en="..."`. M is made as M{es, en}.
+    /// A two-language text, written `name.es="..." name.en="..."`. M is made as M{es, en}; a type
+    /// made from string views gets views of texts kept for the whole run.
     template <class M, class C>
     requires std::is_base_of_v<C, T> TypeBuilder& texts(const std::string& name, M C::*member) {
         ComponentType::Property p;
         p.pair = true;
         p.set = [name, member](Component& c, const PropertyValue& v, LoadContext& ctx) {
-            if (T* t = cast(c, ctx)) t->*member = M{v.text, v.english};
+            T* t = cast(c, ctx);
+            if (!t) return;
+            if constexpr (requires { M{std::string_view(), std::string_view()}; })
+                // A type of views must not point into the load's temporary strings.
+                t->*member = M{LayoutStrings::keep(v.text), LayoutStrings::keep(v.english)};
+            else
+                t->*member = M{v.text, v.english};
         };
         type_.addProperty(name, std::move(p));
         return *this;

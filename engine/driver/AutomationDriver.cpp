@@ -1,0 +1,315 @@
+#include "engine/driver/AutomationDriver.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/driver/FrameShot.h"
+#include "engine/driver/Selector.h"
+#include "engine/driver/TreeDump.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/TextJoin.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+    const char* space = " \t\r\n";
+    const size_t first = s.find_first_not_of(space);
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(space) - first + 1);
+}
+
+// Splits off the first word.
+std::string_view firstWord(std::string_view& rest) {
+    rest = trim(rest);
+    const size_t end = rest.find_first_of(" \t");
+    std::string_view word = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : trim(rest.substr(end));
+    return word;
+}
+
+bool toLong(std::string_view s, long& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+}
+
+// One answer per line: line breaks inside a text are written as \n.
+std::string oneLine(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c != '\r')
+            out += c;
+    }
+    return out;
+}
+
+// The text an object shows: its own text, else its text field's, else its first active text below.
+const Text* shownText(Object& o, std::string& fieldText, bool& isField) {
+    isField = false;
+    if (const Text* t = o.getComponent<Text>()) return t;
+    if (const InputField* f = o.getComponent<InputField>()) {
+        isField = true;
+        fieldText = f->text();
+        return nullptr;
+    }
+    return o.getComponentInChildren<Text>();
+}
+
+}  // namespace
+
+AutomationDriver::AutomationDriver(Parts parts, std::ostream& out)
+    : parts_(std::move(parts)), out_(out) {}
+
+void AutomationDriver::fail(std::string_view message) {
+    ++failures_;
+    out_ << "error: " << message << '\n';
+    out_.flush();
+}
+
+Scene* AutomationDriver::scene() {
+    return parts_.engine.scenes().current();
+}
+
+bool AutomationDriver::frames(long count) {
+    for (long i = 0; i < count; ++i) {
+        if (!parts_.frame()) {
+            ended_ = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+Object* AutomationDriver::select(std::string_view selector, bool inactiveToo) {
+    Scene* s = scene();
+    if (!s) {
+        fail("no scene is loaded");
+        return nullptr;
+    }
+    std::string why;
+    Object* o = Selector::find(*s, trim(selector), why, inactiveToo);
+    if (!o) fail(why);
+    return o;
+}
+
+bool AutomationDriver::centreOf(Object& o, std::string_view selector, Vec2& pixels) {
+    if (!o.activeInHierarchy()) {
+        fail(joinText({"'", selector, "' is hidden: nothing of it can be touched"}));
+        return false;
+    }
+    parts_.ui.layout(*scene());
+    pixels = parts_.ui.canvasToScreen(o.rect().worldRect().center());
+    return true;
+}
+
+bool AutomationDriver::runLine(std::string_view line) {
+    if (quit_ || ended_) return false;
+    std::string_view rest = line;
+    const std::string_view command = firstWord(rest);
+    // Blank lines and comments make scripts readable.
+    if (command.empty() || command.front() == '#') return true;
+    bool going = true;
+    if (command == "tap") {
+        going = tap(rest);
+    } else if (command == "down") {
+        going = down(rest);
+    } else if (command == "up") {
+        going = up(rest);
+    } else if (command == "type") {
+        // The rest of the line exactly as written after the one space that ends the command:
+        // spaces the player types at either end count.
+        std::string_view text = line;
+        while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
+            text.remove_suffix(1);
+        text.remove_prefix(std::min(text.size(), text.find(command) + command.size() + 1));
+        going = type(text);
+    } else if (command == "key") {
+        going = key(rest);
+    } else if (command == "wait") {
+        going = wait(rest);
+    } else if (command == "frames") {
+        going = frameCount(rest);
+    } else if (command == "text") {
+        text(rest);
+    } else if (command == "visible") {
+        visible(rest);
+    } else if (command == "dump") {
+        dump(rest);
+    } else if (command == "prefs") {
+        prefs();
+    } else if (command == "shot") {
+        shot(rest);
+    } else if (command == "quit") {
+        if (!parts_.preferences.save()) fail("quit: the preferences could not be saved");
+        parts_.engine.requestQuit();
+        quit_ = true;
+        going = false;
+    } else {
+        fail(joinText({"unknown command '", command, "'"}));
+    }
+    out_.flush();
+    return going && !ended_;
+}
+
+int AutomationDriver::runScript(std::istream& script) {
+    std::string line;
+    while (std::getline(script, line))
+        if (!runLine(line)) break;
+    return failures_;
+}
+
+bool AutomationDriver::tap(std::string_view args) {
+    Object* o = select(args);
+    Vec2 at;
+    if (!o || !centreOf(*o, args, at)) return true;
+    // Press and release in the same frame: a tap, like a player's quick touch.
+    parts_.events.queue({InputEvent::Kind::PointerDown, 0, at, {}});
+    parts_.events.queue({InputEvent::Kind::PointerUp, 0, at, {}});
+    return frames(1);
+}
+
+bool AutomationDriver::down(std::string_view args) {
+    long finger = 0;
+    const std::string_view id = firstWord(args);
+    if (!toLong(id, finger) || finger < 0 || finger > 9) {
+        fail(joinText({"down: finger '", id, "' is not a number from 0 to 9"}));
+        return true;
+    }
+    Object* o = select(args);
+    Vec2 at;
+    if (!o || !centreOf(*o, args, at)) return true;
+    fingers_[static_cast<int>(finger)] = at;
+    parts_.events.queue({InputEvent::Kind::PointerDown, static_cast<int>(finger), at, {}});
+    return frames(1);
+}
+
+bool AutomationDriver::up(std::string_view args) {
+    long finger = 0;
+    args = trim(args);
+    if (!toLong(args, finger)) {
+        fail(joinText({"up: finger '", args, "' is not a number"}));
+        return true;
+    }
+    auto it = fingers_.find(static_cast<int>(finger));
+    if (it == fingers_.end()) {
+        fail(joinText({"up: finger ", args, " is not down"}));
+        return true;
+    }
+    parts_.events.queue({InputEvent::Kind::PointerUp, it->first, it->second, {}});
+    fingers_.erase(it);
+    return frames(1);
+}
+
+bool AutomationDriver::type(std::string_view text) {
+    if (text.empty()) {
+        fail("type: nothing to type");
+        return true;
+    }
+    parts_.events.queue({InputEvent::Kind::Text, 0, {}, std::string(text)});
+    return frames(1);
+}
+
+bool AutomationDriver::key(std::string_view name) {
+    name = trim(name);
+    InputEvent e{InputEvent::Kind::Back, 0, {}, {}};
+    if (name == "back") {
+        e.kind = InputEvent::Kind::Back;
+    } else if (name == "backspace") {
+        e.kind = InputEvent::Kind::Backspace;
+    } else if (name == "enter") {
+        e.kind = InputEvent::Kind::Submit;
+    } else {
+        fail(joinText({"key: unknown key '", name, "' (back, backspace or enter)"}));
+        return true;
+    }
+    parts_.events.queue(std::move(e));
+    return frames(1);
+}
+
+bool AutomationDriver::wait(std::string_view seconds) {
+    seconds = trim(seconds);
+    double s = 0;
+    auto [end, ec] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), s);
+    if (seconds.empty() || ec != std::errc() || end != seconds.data() + seconds.size() || s < 0 ||
+        s > 24 * 3600) {
+        fail(joinText({"wait: '", seconds, "' is not a number of seconds"}));
+        return true;
+    }
+    // Frames of the fixed clock; a deadline that falls on a frame is reached on that frame.
+    const long count = static_cast<long>(std::ceil(s / Time::kDeterministicStep - 1e-6));
+    return frames(count);
+}
+
+bool AutomationDriver::frameCount(std::string_view count) {
+    long n = 0;
+    count = trim(count);
+    if (!toLong(count, n) || n < 0) {
+        fail(joinText({"frames: '", count, "' is not a number of frames"}));
+        return true;
+    }
+    return frames(n);
+}
+
+void AutomationDriver::text(std::string_view selector) {
+    Object* o = select(selector);
+    if (!o) return;
+    std::string fieldText;
+    bool isField = false;
+    const Text* t = shownText(*o, fieldText, isField);
+    if (!t && !isField) {
+        fail(joinText({"'", trim(selector), "' shows no text"}));
+        return;
+    }
+    out_ << oneLine(isField ? fieldText : t->visibleText()) << '\n';
+}
+
+void AutomationDriver::visible(std::string_view selector) {
+    if (Object* o = select(selector, true))
+        out_ << (o->activeInHierarchy() ? "true" : "false") << '\n';
+}
+
+void AutomationDriver::dump(std::string_view selector) {
+    Scene* s = scene();
+    if (!s) return fail("no scene is loaded");
+    parts_.ui.layout(*s);
+    if (trim(selector).empty()) {
+        for (size_t i = 0; i < s->root().childCount(); ++i)
+            TreeDump::write(*s->root().child(i), parts_.ui, out_);
+        return;
+    }
+    if (Object* o = select(selector)) TreeDump::write(*o, parts_.ui, out_);
+}
+
+void AutomationDriver::prefs() {
+    for (const Preferences::Entry& e : parts_.preferences.entries()) {
+        if (e.kind == Preferences::Kind::Int)
+            out_ << e.key << '=' << e.intValue << '\n';
+        else
+            out_ << e.key << "=\"" << oneLine(e.stringValue) << "\"\n";
+    }
+}
+
+void AutomationDriver::shot(std::string_view file) {
+    file = trim(file);
+    if (file.empty()) return fail("shot: no file name");
+    Scene* s = scene();
+    if (!s) return fail("no scene is loaded");
+    // Draw now even if nothing changed since the last frame, without advancing game time.
+    parts_.ui.forceRedraw();
+    parts_.ui.render(*s);
+    std::string why;
+    if (!FrameShot::save(parts_.renderer, std::string(file), why)) fail(joinText({"shot: ", why}));
+    // The next frame draws and presents again, so a window shows what the shot holds.
+    parts_.ui.forceRedraw();
+}
+
+}  // namespace eng
