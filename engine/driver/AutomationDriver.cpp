@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -11,7 +12,6 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/TextJoin.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
@@ -52,16 +52,15 @@ std::string oneLine(std::string_view text) {
     return out;
 }
 
-// The text an object shows: its own text, else its text field's, else its first active text below.
-const Text* shownText(Object& o, std::string& fieldText, bool& isField) {
-    isField = false;
+// The text an object shows: its own, else the first active text below it that shows something
+// (a button's caption; a field's placeholder until something is typed, then the typed text).
+const Text* shownText(const Object& o) {
     if (const Text* t = o.getComponent<Text>()) return t;
-    if (const InputField* f = o.getComponent<InputField>()) {
-        isField = true;
-        fieldText = f->text();
-        return nullptr;
-    }
-    return o.getComponentInChildren<Text>();
+    std::vector<Text*> below;
+    o.getComponentsInChildren<Text>(below);
+    for (const Text* t : below)
+        if (!t->visibleText().empty()) return t;
+    return below.empty() ? nullptr : below.front();
 }
 
 }  // namespace
@@ -244,9 +243,14 @@ bool AutomationDriver::wait(std::string_view seconds) {
         fail(joinText({"wait: '", seconds, "' is not a number of seconds"}));
         return true;
     }
-    // Frames of the fixed clock; a deadline that falls on a frame is reached on that frame.
-    const long count = static_cast<long>(std::ceil(s / Time::kDeterministicStep - 1e-6));
-    return frames(count);
+    // Frames until the game clock has moved on by S (the very first frame of a run is at time 0
+    // and moves it by nothing). On the fixed clock that is S x 30 frames, rounded up.
+    Time& clock = parts_.engine.time();
+    const double target = clock.time() + s;
+    const long most = static_cast<long>(std::ceil(s / Time::kDeterministicStep)) + 2;
+    for (long i = 0; i < most && clock.time() + Time::kEpsilon < target; ++i)
+        if (!frames(1)) return false;
+    return true;
 }
 
 bool AutomationDriver::frameCount(std::string_view count) {
@@ -262,14 +266,12 @@ bool AutomationDriver::frameCount(std::string_view count) {
 void AutomationDriver::text(std::string_view selector) {
     Object* o = select(selector);
     if (!o) return;
-    std::string fieldText;
-    bool isField = false;
-    const Text* t = shownText(*o, fieldText, isField);
-    if (!t && !isField) {
+    const Text* t = shownText(*o);
+    if (!t) {
         fail(joinText({"'", trim(selector), "' shows no text"}));
         return;
     }
-    out_ << oneLine(isField ? fieldText : t->visibleText()) << '\n';
+    out_ << oneLine(t->visibleText()) << '\n';
 }
 
 void AutomationDriver::visible(std::string_view selector) {

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "tests/driver/DriverFixture.h"
+
+namespace {
+
+using zvtest::DriverFixture;
+
+std::string dataFile(const std::string& name) {
+    auto text = zvtest::readFile(std::string(ZV_TEST_DATA_DIR) + "/driver/" + name);
+    if (!text) ADD_FAILURE() << "missing test data " << name;
+    return text.value_or("");
+}
+
+TEST(AutomationDriver, PlaysTheScriptThroughTheRealInputPath) {
+    DriverFixture f("driver/screen.xml");
+    ASSERT_TRUE(f.errors.empty()) << f.errors.report();
+    const std::string shot = f.folder.file("frame.png");
+    std::string script = dataFile("play.txt");
+    script.replace(script.find("SHOT"), 4, shot);
+
+    const int failures = f.run(script);
+
+    EXPECT_EQ(f.out.str(), dataFile("expected.txt"));
+    EXPECT_EQ(failures, 6) << "each faulty line counts once";
+    EXPECT_TRUE(f.driver->quitRequested());
+    EXPECT_TRUE(f.engine.quitRequested());
+    EXPECT_FALSE(f.prefs.hasUnsavedChanges()) << "quit saves";
+    // The screenshot is the frame a player would see: the notice and its cover are in it.
+    SDL_Surface* png = IMG_Load(shot.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 1080);
+    EXPECT_EQ(png->h, 1920);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    auto pixel = [&](int x, int y) {
+        const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return eng::Color{p[0], p[1], p[2], p[3]};
+    };
+    // The background (#203040) half covered by the black cover at 50%.
+    const eng::Color corner = pixel(5, 5);
+    EXPECT_NEAR(corner.r, 0x20 / 2, 2);
+    EXPECT_NEAR(corner.b, 0x40 / 2, 2);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(png);
+}
+
+TEST(AutomationDriver, WaitAdvancesGameTimeByWholeFrames) {
+    DriverFixture f("driver/screen.xml");
+    struct Case {
+        const char* line;
+        double seconds;
+        int frames;
+    };
+    // The first case starts the clock: the run's first frame is at time 0.
+    for (const Case& c : {Case{"wait 0.1", 0.1, 4}, Case{"wait 0.1", 0.1, 3}, Case{"wait 1", 1, 30},
+                          Case{"wait 0.01", 1.0 / 30, 1}, Case{"wait 0", 0, 0},
+                          Case{"frames 4", 4.0 / 30, 4}, Case{"wait 0.5", 0.5, 15}}) {
+        const int frames = f.framesRun;
+        const double time = f.engine.time().time();
+        EXPECT_TRUE(f.driver->runLine(c.line));
+        EXPECT_NEAR(f.engine.time().time() - time, c.seconds, 1e-9) << c.line;
+        EXPECT_EQ(f.framesRun - frames, c.frames) << c.line;
+    }
+    EXPECT_EQ(f.driver->failures(), 0);
+}
+
+TEST(AutomationDriver, SelectorsFindByPathNameTextAndType) {
+    DriverFixture f("driver/screen.xml");
+    f.run(
+        "frames 1\n"
+        "text Screen/Count\n"
+        "text #Caption\n"
+        "text =Más\n"
+        "visible %Pad\n"
+        "visible %Pad[1]\n"
+        "visible %Pad[2]\n"
+        "visible #Cover\n"
+        "visible Screen/Nothing\n"
+        "visible Screen//Count\n"
+        "text %Pad[x]\n");
+    EXPECT_EQ(f.out.str(),
+              "0\n"
+              "Más\n"
+              "Más\n"
+              "true\n"
+              "true\n"
+              "error: no active object carries Pad[2]\n"
+              "false\n"
+              "error: no object at 'Screen/Nothing'\n"
+              "error: no object at 'Screen//Count'\n"
+              "error: bad index in '%Pad[x]' (write %Type[N], N from 0)\n");
+    EXPECT_EQ(f.driver->failures(), 4);
+}
+
+TEST(AutomationDriver, HiddenObjectsCannotBeTapped) {
+    DriverFixture f("driver/screen.xml");
+    f.run("tap Screen/Later\ndown 2 Screen/Cover\nup 2\n");
+    EXPECT_EQ(f.out.str(),
+              "error: 'Screen/Later' is hidden: nothing of it can be touched\n"
+              "error: 'Screen/Cover' is hidden: nothing of it can be touched\n"
+              "error: up: finger 2 is not down\n");
+}
+
+TEST(AutomationDriver, TheScriptStopsWhenTheGameEnds) {
+    DriverFixture f("driver/screen.xml");
+    f.run("frames 2\nquit\nframes 5\ntext #Count\n");
+    EXPECT_EQ(f.out.str(), "");
+    EXPECT_FALSE(f.driver->runLine("text #Count"));
+}
+
+TEST(AutomationDriver, AShotThatCannotBeWrittenIsAFailure) {
+    DriverFixture f("driver/screen.xml");
+    f.run("shot /nonexistent-folder/frame.png\n");
+    EXPECT_EQ(f.driver->failures(), 1);
+    EXPECT_EQ(f.out.str().rfind("error: shot: cannot write /nonexistent-folder/frame.png", 0), 0u)
+        << f.out.str();
+}
+
+}  // namespace
