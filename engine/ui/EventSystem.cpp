@@ -33,6 +33,10 @@ EventSystem::EventSystem(UiSystem& ui) : ui_(ui) {
     gCurrent = this;
 }
 
+EventSystem::~EventSystem() {
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
 EventSystem* EventSystem::current() {
     return gCurrent;
 }

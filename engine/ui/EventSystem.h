@@ -27,6 +27,7 @@ struct InputEvent {
 class EventSystem : public FrameSystem {
   public:
     explicit EventSystem(UiSystem& ui);
+    ~EventSystem() override;
 
     static EventSystem* current();
 
