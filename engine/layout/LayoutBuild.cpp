@@ -39,7 +39,9 @@ std::string excerpt(std::string_view text) {
 }  // namespace
 
 LayoutBuild::LayoutBuild(const ComponentRegistry& registry, const LayoutLoader::FileSource& source)
-    : registry_(registry), source_(source), ctx_(registry, errors_) {}
+    : registry_(registry), source_(source), ctx_(registry, errors_) {
+    ctx_.setFileSource(&source_);
+}
 
 LayoutResult LayoutBuild::run(const std::string& name, const std::string* text) {
     for (const std::string& problem : registry_.problems())

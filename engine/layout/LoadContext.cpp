@@ -109,6 +109,18 @@ std::shared_ptr<Picture> LoadContext::picture(std::string_view name) {
     return picture;
 }
 
+std::optional<std::string> LoadContext::readFile(std::string_view name) {
+    name = LayoutValues::trim(name);
+    if (!Assets::isSafeName(name)) {
+        error(joinText({"file name '", name, "' must stay inside the content folder"}));
+        return std::nullopt;
+    }
+    std::optional<std::string> text;
+    if (source_ && *source_) text = (*source_)(std::string(name));
+    if (!text) error(joinText({"data file '", name, "' cannot be read"}));
+    return text;
+}
+
 void LoadContext::bindCalls(std::string calls, std::function<void(BoundCall)> install) {
     defer([this, calls = std::move(calls), install = std::move(install)] {
         std::string_view rest = calls;

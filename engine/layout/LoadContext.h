@@ -75,10 +75,18 @@ class LoadContext {
     /// safe on the loading thread); a missing picture is a fault.
     std::shared_ptr<Picture> picture(std::string_view name);
 
+    /// The text of another content file (a data file a field names), read the way layouts are;
+    /// a file that cannot be read, or whose name leaves the content folder, is a fault.
+    std::optional<std::string> readFile(std::string_view name);
+    /// Faults found elsewhere (in a data file), kept with their own file and line.
+    void addErrors(const LayoutErrors& errors) { errors_.append(errors); }
+
     /// Runs work after the whole tree exists, at the current location and file scope.
     void defer(std::function<void()> work);
 
     // --- Used by the loader -------------------------------------------------------------------
+    using FileSource = std::function<std::optional<std::string>(const std::string& name)>;
+    void setFileSource(const FileSource* source) { source_ = source; }
     void setLocation(SourceLocation where) { location_ = std::move(where); }
     void setObject(Object* o) { object_ = o; }
     /// The root object of the file being read: paths and `#Name` start from it.
@@ -111,6 +119,7 @@ class LoadContext {
     std::string scopeName_;
     Object* top_ = nullptr;
     std::vector<Deferred> deferred_;
+    const FileSource* source_ = nullptr;
 };
 
 template <class T>

@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Types.h"
+#include "engine/layout/DataRecords.h"
 #include "engine/layout/LayoutValues.h"
 #include "engine/layout/LoadContext.h"
 #include "engine/render/Picture.h"
@@ -80,9 +81,10 @@ constexpr const char* expectedOf() {
 /// Reads an attribute's text as a value of type V and hands it to `assign`, now for plain values
 /// or once the tree is built for references. V is one of: bool, an integer, float, double,
 /// std::string, Color, Vec2, glm::vec3, Object*, a pointer to a component type,
-/// std::shared_ptr<Picture>, or a std::vector of numbers, pictures, Object* or component
-/// pointers (written separated by spaces). A text that does not fit is a fault at the context's
-/// location and `assign` is not called.
+/// std::shared_ptr<Picture>, a data record or a std::vector of records (the attribute names the
+/// data file, "data/songs.xml", see DataRecords.h), or a std::vector of numbers, pictures,
+/// Object* or component pointers (written separated by spaces). A text that does not fit is a fault
+/// at the context's location and `assign` is not called.
 template <class V>
 void readValue(LoadContext& ctx, std::string_view property, const std::string& text,
                std::function<void(V)> assign) {
@@ -93,9 +95,24 @@ void readValue(LoadContext& ctx, std::string_view property, const std::string& t
         ctx.resolveComponent<C>(text, [assign = std::move(assign)](C& c) { assign(&c); });
     } else if constexpr (std::is_same_v<V, std::shared_ptr<Picture>>) {
         if (auto p = ctx.picture(text)) assign(std::move(p));
+    } else if constexpr (Record<V>) {
+        auto data = ctx.readFile(text);
+        if (!data) return;
+        V loaded{};
+        LayoutErrors errors = readDataRecord(loaded, *data, std::string(LayoutValues::trim(text)));
+        ctx.addErrors(errors);
+        if (errors.empty()) assign(std::move(loaded));
     } else if constexpr (detail::IsVector<V>::value) {
         using E = typename V::value_type;
-        if constexpr (std::is_same_v<E, Object*>) {
+        if constexpr (Record<E>) {
+            auto data = ctx.readFile(text);
+            if (!data) return;
+            V loaded;
+            LayoutErrors errors =
+                readDataRecords(loaded, *data, std::string(LayoutValues::trim(text)));
+            ctx.addErrors(errors);
+            if (errors.empty()) assign(std::move(loaded));
+        } else if constexpr (std::is_same_v<E, Object*>) {
             ctx.resolveObjects(text, std::move(assign));
         } else if constexpr (detail::kIsComponentPointer<E>) {
             ctx.resolveComponents<std::remove_pointer_t<E>>(text, std::move(assign));
