@@ -1,0 +1,17 @@
+#include "apps/docs/EmailTextos.h"
+
+namespace zv {
+
+std::span<const EntradaTexto> EmailTextos::Entradas() {
+    static const EntradaTexto entradas[] = {
+        {"DESBLOQUEO", &EmailTextos::DESBLOQUEO},
+        {"CONTRASEÑA_NO_DISPONIBLE", &EmailTextos::CONTRASEÑA_NO_DISPONIBLE},
+        {"DESBLOQUEO_PISTA_1", &EmailTextos::DESBLOQUEO_PISTA_1},
+        {"DESBLOQUEO_PISTA_2", &EmailTextos::DESBLOQUEO_PISTA_2},
+        {"DESBLOQUEO_PISTA_SOLUCION", &EmailTextos::DESBLOQUEO_PISTA_SOLUCION},
+        {"DESBLOQUEO_PISTA_KEY", &EmailTextos::DESBLOQUEO_PISTA_KEY},
+    };
+    return entradas;
+}
+
+}  // namespace zv

@@ -1,0 +1,39 @@
+#include "apps/framework/BloqueoNotas.h"
+
+#include "Respuestas.h"
+#include "apps/docs/NotasTextos.h"
+#include "apps/framework/ConversionTexto.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "shell/KeyTextos.h"
+#include "shell/Language.h"
+
+namespace zv {
+
+BloqueoNotas::BloqueoNotas() {
+    bloqueoPrefKey = KeyTextos::NOTAS_DESBLOQUEO;
+    bloqueoKey = LocalizedText{Respuestas::NOTAS.es, Respuestas::NOTAS.en};
+}
+
+void BloqueoNotas::PonerTextos() {
+    Escribir(acertijo, NotasTextos::ACERTIJO);
+    Escribir(input_password_placeholder, Language::CONTRASEÑA);
+    Escribir(boton_login, Language::VERIFICAR);
+}
+
+void BloqueoNotas::Login() {
+    if (!Iguales(ConversionTexto::Minusculas(Texto(input_password)), bloqueoKey[lang]))
+        return AvisarError();
+    // The clue button stays: the notes' own puzzles have clues of their own.
+    DesactivarBloqueo();
+}
+
+void BloqueoNotas::remapReferences(const eng::CloneMap& map) {
+    Bloqueo::remapReferences(map);
+    input_password = map.remap(input_password);
+    input_password_placeholder = map.remap(input_password_placeholder);
+    acertijo = map.remap(acertijo);
+    boton_login = map.remap(boton_login);
+}
+
+}  // namespace zv
