@@ -101,7 +101,7 @@ TEST(DataRecords, FilesThatAreNotRecordsAreRefused) {
     for (const Case& c :
          {Case{"<Cancion/>", "x.xml:1: the root element is <Cancion>, expected <Song>\n"},
           Case{"<Song>\n<nota>", "x.xml:2: not well-formed XML: "},
-          Case{"", "x.xml:1: no root element\n"}}) {
+          Case{"", "x.xml:1: not well-formed XML: No document element found\n"}}) {
         Song s;
         const std::string report = eng::readDataRecord(s, c.text, "x.xml").report();
         EXPECT_EQ(report.substr(0, std::string(c.report).size()), c.report) << c.text;
