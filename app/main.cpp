@@ -1,1 +1,84 @@
-int main() { return 0; }
+// The game binary: reads the command line, wires the host (window or offscreen), registers the
+// game's scenes and starts the boot scene; with --script a driver plays the game from a script.
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameCommands.h"
+#include "app/GameScenes.h"
+#include "engine/backend/Host.h"
+#include "engine/driver/AutomationDriver.h"
+#include "engine/platform/Storage.h"
+
+// FIXME: the build compiles only this file of app/ into the game binary; the other sources of
+// the folder join it here until the build lists them.
+#include "app/CommandLine.cpp"
+#include "app/GameCommands.cpp"
+#include "app/GameScenes.cpp"
+
+namespace {
+
+// Plays the script line by line: the game's own commands first, everything else through the
+// driver. Gives the number of commands that failed.
+int playScript(eng::Host& host, std::istream& script) {
+    auto frame = [&host] { return host.step(); };
+    eng::AutomationDriver driver(
+        eng::AutomationDriver::Parts{host.engine(), host.ui(), host.events(), host.preferences(),
+                                     frame, host.backend().renderer()},
+        std::cout);
+    zv::GameCommands game(host.engine(), frame, std::cout);
+    std::string line;
+    while (std::getline(script, line)) {
+        if (game.handles(line)) continue;
+        if (!driver.runLine(line)) break;
+    }
+    return driver.failures() + game.failures();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const zv::CommandLine options =
+        zv::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "zorvik2: %s\n%s", options.error.c_str(), zv::CommandLine::usage());
+        return 2;
+    }
+
+    eng::Storage::setApplication("Zorvik", "Zorvik 2");
+    eng::Host host(
+        eng::Host::Options{options.offscreen, options.width, options.height, options.dataDir});
+    if (!host.ok()) {
+        std::fprintf(stderr, "zorvik2: no screen to draw on (try --offscreen)\n");
+        return 1;
+    }
+
+    zv::GameScenes::Options sceneOptions;
+    if (options.lang == "es") sceneOptions.language = 0;
+    if (options.lang == "en") sceneOptions.language = 1;
+    sceneOptions.layout = options.layout;
+    const zv::GameScenes scenes(sceneOptions);
+    scenes.registerScenes(host.engine().scenes());
+    host.engine().scenes().loadScene(zv::GameScenes::kBootScene);
+
+    if (options.script.empty()) return host.run();
+
+    int failures = 0;
+    if (options.script == "-") {
+        failures = playScript(host, std::cin);
+    } else {
+        std::ifstream file(options.script);
+        if (!file) {
+            std::fprintf(stderr, "zorvik2: cannot read the script %s\n", options.script.c_str());
+            return 2;
+        }
+        failures = playScript(host, file);
+    }
+    // A window stays open for the player once its script is done.
+    if (!options.offscreen && !host.engine().quitRequested()) host.run();
+    return failures == 0 ? 0 : 1;
+}

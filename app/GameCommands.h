@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string_view>
+
+namespace eng {
+class Engine;
+}
+
+namespace zv {
+
+/// Script commands that ask about what the platform was told to do, beside the driver's own:
+///
+///     sounds          every sound played since the start or the last `sounds clear`,
+///                     one line each: "oneshot sounds/plop.ogg"; then "end"
+///     sounds clear    forgets them
+///     urls            every link opened, one per line; then "end"
+///     scene           the index of the scene shown now
+///     waitscene N     runs frames until scene N is shown (the background load has finished)
+///
+/// Lines that are not these go to the driver.
+class GameCommands {
+  public:
+    GameCommands(eng::Engine& engine, std::function<bool()> frame, std::ostream& out);
+
+    /// Runs the line if it is one of these commands; false when it is not.
+    bool handles(std::string_view line);
+    int failures() const { return failures_; }
+
+  private:
+    void fail(std::string_view message);
+    void waitScene(std::string_view argument);
+
+    eng::Engine& engine_;
+    std::function<bool()> frame_;
+    std::ostream& out_;
+    int failures_ = 0;
+};
+
+}  // namespace zv

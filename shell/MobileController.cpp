@@ -1,0 +1,334 @@
+#include "shell/MobileController.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "apps/chat/DB_Connection.h"
+#include "apps/media/MapasTextos.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/platform/DebugLog.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Keyboard.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render3d/Camera3D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shell/DiagonalRule.h"
+#include "shell/KeyTextos.h"
+#include "shell/Language.h"
+#include "shell/MensajesError.h"
+#include "shell/NotificacionController.h"
+#include "shell/PanelAlerta.h"
+#include "shell/Preferencias.h"
+#include "shell/SoundManager.h"
+
+namespace zv {
+
+namespace {
+
+// The BoxToBox app's second locked box: opening it makes the camera, maps and phone apps
+// openable. The app's own text table will name it; the shell needs it before that app exists.
+constexpr const char* kSegundaCajaAbierta = "DROPBOX_BLOQUEADO2";
+
+// The game runs at this rate on every device.
+constexpr int kFotogramasPorSegundo = 30;
+
+// The low-battery notice comes this long after the maps unlock, once the player has had time to
+// look at the map.
+constexpr double kEsperaBateriaBaja = 7.0;
+
+void Activar(eng::Object* o, bool _activo) {
+    if (o) o->setActive(_activo);
+}
+
+std::string Minusculas(std::string s) {
+    // Chat names are plain ASCII ("Diana", "Jesus"): that is all the ending compares.
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+void PanelIncompleto(const char* _panel) {
+    eng::DebugLog::write(std::string("MobileController: the ") + _panel +
+                         " lacks its title, message or buttons; the alert is not shown");
+}
+
+}  // namespace
+
+const std::vector<std::string>& MobileController::EtiquetasIngles() {
+    static const std::vector<std::string> kEtiquetas = {
+        "Witzapp",      "Tap Tap Run", "Notes",    "Weather", "Documents",
+        "Pumu Recipes", "Music",       "BoxToBox", "Calc",    "Phone",
+        "Maps",         "Settings",    "Info",     "Exit",    "Zorvik 3"};
+    return kEtiquetas;
+}
+
+MobileController::~MobileController() {
+    if (controller == this) controller = nullptr;
+}
+
+void MobileController::Awake() {
+    // The order matters: the end screen shown by InitSystem must not need `controller` yet, and
+    // every screen created after this one reads the language through `controller`.
+    CheckDiagonalInch();
+    LanguageSelection();
+    controller = this;
+    _soundManager = object().getComponent<zv::SoundManager>();
+    object().setDontDestroyOnLoad();
+
+    if (auto* events = eng::EventSystem::current()) {
+        events->addBackListener([alive = object().ref(), this] {
+            if (alive) Atras();
+        });
+    }
+}
+
+void MobileController::OnDestroy() {
+    if (controller == this) controller = nullptr;
+}
+
+void MobileController::CheckDiagonalInch() {
+    deviceDiagonal = DiagonalEnPulgadas(eng::Device::screenWidth(), eng::Device::screenHeight(),
+                                        eng::Device::dpi());
+    if (appScale)
+        appScale->setMatchWidthOrHeight(MatchPorDiagonal(deviceDiagonal, eng::Device::platform()));
+}
+
+void MobileController::LanguageSelection() {
+    InitSystem();
+    language = Preferencias::Idioma();
+    TraducirAppsPantallaPrincipal();
+}
+
+void MobileController::InitSystem() {
+    if (auto* engine = eng::Engine::current())
+        engine->time().setTargetFrameRate(kFotogramasPorSegundo);
+    eng::Preferences& prefs = Preferencias::get();
+    if (prefs.hasKey(KeyTextos::ZV2_FIN)) LanzarFinJuego(prefs.getString(KeyTextos::ZV2_USER));
+}
+
+void MobileController::TraducirAppsPantallaPrincipal() {
+    if (language != LocalizedText::INGLES) return;
+    const auto& etiquetas = EtiquetasIngles();
+    for (size_t i = 0; i < gameIcons.size() && i < etiquetas.size(); ++i)
+        if (gameIcons[i]) gameIcons[i]->setText(etiquetas[i]);
+}
+
+// --- Apps ------------------------------------------------------------------------------------
+
+void MobileController::OpenApp(eng::Object* _app) {
+    if (_soundManager) _soundManager->PlopPlay();
+    Mostrar(_app);
+}
+
+void MobileController::Mostrar(eng::Object* _app) {
+    if (!_app) return;
+    currentApp = _app;
+    _app->setActive(true);
+    Activar(principal, false);
+}
+
+void MobileController::AbrirConLlave(eng::Object* _app, const char* _llave,
+                                     const std::string& _titulo, const std::string& _contenido) {
+    if (_soundManager) _soundManager->PlopPlay();
+    if (!Preferencias::HasKey(_llave)) {
+        AlertView(_titulo, _contenido);
+        return;
+    }
+    Mostrar(_app);
+}
+
+void MobileController::OpenCameraApp(eng::Object* _app) {
+    AbrirConLlave(_app, kSegundaCajaAbierta, Language::ERROR[language],
+                  MensajesError::CAMARA_FALLO[language]);
+}
+
+void MobileController::OpenMapsApp(eng::Object* _app) {
+    AbrirConLlave(_app, kSegundaCajaAbierta, MensajesError::NO_TAN_RAPIDO_TITULO[language],
+                  MensajesError::NO_TAN_RAPIDO_DESCRIPCION[language]);
+}
+
+void MobileController::OpenTelefono(eng::Object* _app) {
+    AbrirConLlave(_app, kSegundaCajaAbierta, Language::ERROR[language],
+                  MensajesError::TELEFONO_FALLO[language]);
+}
+
+void MobileController::OpenAjustesApp(eng::Object* _app) {
+    AbrirConLlave(_app, KeyTextos::MAPS_DESBLOQUEO, MensajesError::NO_TAN_RAPIDO_TITULO[language],
+                  MensajesError::NO_TAN_RAPIDO_DESCRIPCION[language]);
+}
+
+void MobileController::ActivarPrincipal() {
+    if (top)
+        if (auto* image = top->getComponent<eng::Image>()) image->setColor(eng::Color{0, 0, 0, 0});
+    Activar(currentApp, false);
+    currentApp = nullptr;
+    Activar(principal, true);
+}
+
+void MobileController::PuzzleGameController(bool _condition) {
+    Activar(top, _condition);
+    Activar(mainScreenBackground, _condition);
+    Activar(principal, _condition);
+    Activar(bottom, _condition);
+    if (!canvas) return;
+    if (_condition) {
+        canvas->setCamera(nullptr);
+        canvas->setRenderMode(eng::RenderMode::ScreenOverlay);
+        return;
+    }
+    eng::Camera3D* camara = mainCamera;
+    if (!camara)
+        if (eng::Scene* scene = object().scene())
+            camara = scene->root().getComponentInChildren<eng::Camera3D>(true);
+    canvas->setRenderMode(eng::RenderMode::CameraSpace);
+    canvas->setCamera(camara);
+}
+
+void MobileController::Atras() {
+    if (!currentApp) return;
+    if (atrasEnApp && atrasEnApp(*currentApp)) return;
+    ActivarPrincipal();
+}
+
+// --- Alerts ----------------------------------------------------------------------------------
+
+void MobileController::AlertView(const std::string& _titulo, const std::string& _contenido,
+                                 std::function<void()> _function) {
+    PanelAlerta panel(alertView);
+    if (!panel.UnBoton()) return PanelIncompleto("one-button alert panel");
+    RemoveButtonListeners(panel.aceptar, nullptr);
+    panel.titulo->setText(_titulo);
+    panel.contenido->setText(_contenido);
+    panel.aceptarTexto->setText(Language::ACEPTAR[language]);
+    panel.aceptar->onClick().addListener([f = std::move(_function), alive = alertView->ref()] {
+        if (f) f();
+        if (eng::Object* p = alive.get()) p->setActive(false);
+    });
+    alertView->setActive(true);
+}
+
+void MobileController::AletViewDobleOpcion(const std::string& _titulo,
+                                           const std::string& _contenido,
+                                           std::function<void()> _function) {
+    PanelAlerta panel(alertViewDoble);
+    if (!panel.DosBotones()) return PanelIncompleto("two-button alert panel");
+    RemoveButtonListeners(panel.aceptar, panel.cerrar);
+    panel.titulo->setText(_titulo);
+    panel.contenido->setText(_contenido);
+    panel.aceptarTexto->setText(Language::ACEPTAR[language]);
+    panel.cerrarTexto->setText(Language::CERRAR[language]);
+    // Accept only runs the action: the action hides the dialog when it should go.
+    panel.aceptar->onClick().addListener([f = std::move(_function)] {
+        if (f) f();
+    });
+    panel.cerrar->onClick().addListener([alive = alertViewDoble->ref()] {
+        if (eng::Object* p = alive.get()) p->setActive(false);
+    });
+    alertViewDoble->setActive(true);
+}
+
+void MobileController::RemoveButtonListeners(eng::Button* _aceptar, eng::Button* _cancelar) {
+    for (eng::Button* b : {_aceptar, _cancelar}) {
+        if (!b) continue;
+        b->onClick().reset();
+        b->onClick().removeAllListeners();
+    }
+}
+
+void MobileController::DeshabilitarTodosLosAlerts() {
+    Activar(alertClue, false);
+    Activar(alertView, false);
+    Activar(alertViewDoble, false);
+}
+
+// --- Keyboard --------------------------------------------------------------------------------
+
+void MobileController::OpenKeyBoard(const std::string& _tipo) {
+    keyboard = eng::Keyboard::open(_tipo == "numerico" ? eng::KeyboardHandle::Layout::PhonePad
+                                                       : eng::KeyboardHandle::Layout::Default);
+}
+
+// --- Game flow -------------------------------------------------------------------------------
+
+void MobileController::LanzarFinJuego(std::string usuario) {
+    eng::Preferences& prefs = Preferencias::get();
+    if (prefs.hasKey(KeyTextos::ZV2_USER)) prefs.deleteKey(KeyTextos::ZV2_USER);
+    prefs.setString(KeyTextos::ZV2_USER, Minusculas(std::move(usuario)));
+    prefs.setInt(KeyTextos::ZV2_FIN, 1);
+    prefs.save();
+    Activar(endGame, true);
+}
+
+void MobileController::LanzarMensajeBateriaBaja() {
+    startSequence(BateriaBaja());
+}
+
+eng::Sequence MobileController::BateriaBaja() {
+    co_await eng::Seconds{kEsperaBateriaBaja};
+    if (bateria && bateriaBaja) bateria->setSprite(bateriaBaja);
+    AlertView(MapasTextos::BATERIA_BAJA_TITULO[language],
+              MapasTextos::BATERIA_BAJA_DESCRIPCION[language]);
+}
+
+void MobileController::JugarDeNuevo() {
+    startSequence(ReiniciarJuego());
+}
+
+eng::Sequence MobileController::ReiniciarJuego() {
+    const int idioma = language;
+    eng::Preferences& prefs = Preferencias::get();
+    prefs.deleteAll();
+    co_await eng::Seconds{0.01};
+    Preferencias::SetIntAndSave(KeyTextos::IDIOMA_KEY, idioma);
+    if (bbdd) bbdd->EjecutarQuery(DB_Connection::BORRAR_MENSAJES_JUGADOS);
+    co_await eng::Seconds{0.5};
+    if (bbdd) bbdd->EjecutarQuery(DB_Connection::OCULTAR_MENSAJES_DATOS);
+    co_await eng::Seconds{0.5};
+    Activar(alertView, false);
+    AlertView(Language::AVISO[idioma], Language::AVISO_REINICIO_NUEVO_JUEGO[idioma],
+              [] { eng::Device::quit(); });
+}
+
+void MobileController::ExitGame() {
+    eng::Device::quit();
+}
+
+void MobileController::OpenGameURL() {
+    eng::Device::openUrl(KeyTextos::ANDROID_URL);
+}
+
+void MobileController::OpenZV3() {
+    eng::Device::openUrl(KeyTextos::ZV3_URL);
+}
+
+void MobileController::CallMethod(std::function<void()> _f) {
+    if (_f) _f();
+}
+
+void MobileController::remapReferences(const eng::CloneMap& map) {
+    appScale = map.remap(appScale);
+    currentApp = map.remap(currentApp);
+    top = map.remap(top);
+    principal = map.remap(principal);
+    bottom = map.remap(bottom);
+    mainScreenBackground = map.remap(mainScreenBackground);
+    canvas = map.remap(canvas);
+    for (auto*& t : gameIcons)
+        t = map.remap(t);
+    endGame = map.remap(endGame);
+    alertClue = map.remap(alertClue);
+    alertView = map.remap(alertView);
+    alertViewDoble = map.remap(alertViewDoble);
+    notification = map.remap(notification);
+    bbdd = map.remap(bbdd);
+    _soundManager = map.remap(_soundManager);
+    bateria = map.remap(bateria);
+    mainCamera = map.remap(mainCamera);
+}
+
+}  // namespace zv

@@ -1,0 +1,18 @@
+#include "shell/SombraTexto.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+
+namespace zv {
+
+void SombraTexto::Copiar() {
+    eng::Text* propio = object().getComponent<eng::Text>();
+    if (!origen || !propio || propio->text() == origen->text()) return;
+    propio->setText(origen->text());
+}
+
+void SombraTexto::remapReferences(const eng::CloneMap& map) {
+    origen = map.remap(origen);
+}
+
+}  // namespace zv
