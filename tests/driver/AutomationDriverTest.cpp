@@ -96,6 +96,19 @@ TEST(AutomationDriver, SelectorsFindByPathNameTextAndType) {
     EXPECT_EQ(f.driver->failures(), 4);
 }
 
+TEST(AutomationDriver, KeysReachTheBackListenersAndTheFocusedField) {
+    DriverFixture f("driver/screen.xml");
+    int backs = 0;
+    f.events.addBackListener([&backs] { ++backs; });
+    auto* field = f.engine.scenes().current()->root().findPath("Screen/Field");
+    std::string submitted;
+    field->getComponent<eng::InputField>()->onSubmit = [&](const std::string& t) { submitted = t; };
+    f.run("key back\ntap #Field\ntype  ñu \nkey backspace\ntext #Field\nkey enter\nkey home\n");
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(submitted, " ñu") << "typed text keeps its spaces";
+    EXPECT_EQ(f.out.str(), " ñu\nerror: key: unknown key 'home' (back, backspace or enter)\n");
+}
+
 TEST(AutomationDriver, HiddenObjectsCannotBeTapped) {
     DriverFixture f("driver/screen.xml");
     f.run("tap Screen/Later\ndown 2 Screen/Cover\nup 2\n");
