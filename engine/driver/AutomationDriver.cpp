@@ -1,5 +1,6 @@
 #include "engine/driver/AutomationDriver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -247,6 +248,15 @@ bool AutomationDriver::wait(std::string_view seconds) {
     // and moves it by nothing). On the fixed clock that is S x 30 frames, rounded up.
     Time& clock = parts_.engine.time();
     const double target = clock.time() + s;
+    if (!clock.deterministic()) {
+        // A window's clock follows the wall: pace the frames as the desktop loop does.
+        const Uint32 pause = static_cast<Uint32>(1000 / std::max(1, clock.targetFrameRate()));
+        while (clock.time() + Time::kEpsilon < target) {
+            if (!frames(1)) return false;
+            SDL_Delay(pause);
+        }
+        return true;
+    }
     const long most = static_cast<long>(std::ceil(s / Time::kDeterministicStep)) + 2;
     for (long i = 0; i < most && clock.time() + Time::kEpsilon < target; ++i)
         if (!frames(1)) return false;
