@@ -85,7 +85,12 @@ Object* Selector::find(Scene& scene, std::string_view selector, std::string& err
         if (!found && inactiveToo) found = byName(root, rest, false);
         if (!found) error = joinText({"no active object named '", rest, "'"});
     } else if (kind == '=') {
-        found = byText(scene, rest);
+        // A script is one line per command: "\n" stands for a line break of the text, as in the
+        // driver's answers.
+        std::string text(rest);
+        for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos; ++at)
+            text.replace(at, 2, "\n");
+        found = byText(scene, text);
         if (!found) error = joinText({"no active object shows the text \"", rest, "\""});
     } else if (kind == '%') {
         std::string_view type = rest;

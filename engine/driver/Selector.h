@@ -11,7 +11,8 @@ class Scene;
 /// Finds the object a driver command names:
 /// - `a/b/c`: a path of names from the scene root;
 /// - `#name`: the first active object of that name, depth-first;
-/// - `=Text`: the topmost active object whose visible text (markup removed) equals Text;
+/// - `=Text`: the topmost active object whose visible text (markup removed) equals Text, where
+///   `\n` stands for a line break;
 /// - `%Type`: the first active object carrying a component of that type name, and `%Type[N]`
 ///   the N-th (0-based, depth-first).
 class Selector {

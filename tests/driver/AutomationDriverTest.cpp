@@ -81,7 +81,8 @@ TEST(AutomationDriver, SelectorsFindByPathNameTextAndType) {
         "visible #Cover\n"
         "visible Screen/Nothing\n"
         "visible Screen//Count\n"
-        "text %Pad[x]\n");
+        "text %Pad[x]\n"
+        "visible =Dos\\nlíneas\n");
     EXPECT_EQ(f.out.str(),
               "0\n"
               "Más\n"
@@ -92,7 +93,8 @@ TEST(AutomationDriver, SelectorsFindByPathNameTextAndType) {
               "false\n"
               "error: no object at 'Screen/Nothing'\n"
               "error: no object at 'Screen//Count'\n"
-              "error: bad index in '%Pad[x]' (write %Type[N], N from 0)\n");
+              "error: bad index in '%Pad[x]' (write %Type[N], N from 0)\n"
+              "true\n");
     EXPECT_EQ(f.driver->failures(), 4);
 }
 
