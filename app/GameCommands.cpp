@@ -3,10 +3,15 @@
 #include <SDL_timer.h>
 
 #include <charconv>
+#include <optional>
+#include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/driver/Selector.h"
+#include "engine/layout/ComponentRegistry.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/TextJoin.h"
 
 namespace zv {
 
@@ -24,8 +29,9 @@ std::string_view trim(std::string_view s) {
 
 }  // namespace
 
-GameCommands::GameCommands(eng::Engine& engine, std::function<bool()> frame, std::ostream& out)
-    : engine_(engine), frame_(std::move(frame)), out_(out) {}
+GameCommands::GameCommands(eng::Engine& engine, const eng::ComponentRegistry& registry,
+                           std::function<bool()> frame, std::ostream& out)
+    : engine_(engine), registry_(registry), frame_(std::move(frame)), out_(out) {}
 
 void GameCommands::fail(std::string_view message) {
     ++failures_;
@@ -56,11 +62,45 @@ bool GameCommands::handles(std::string_view line) {
         out_ << engine_.scenes().currentIndex() << '\n';
     } else if (command == "waitscene") {
         waitScene(argument);
+    } else if (command == "call") {
+        call(argument);
     } else {
         return false;
     }
     out_.flush();
     return true;
+}
+
+void GameCommands::call(std::string_view argument) {
+    std::string_view head = argument;
+    std::optional<std::string> value;
+    if (const size_t open = argument.find('('); open != std::string_view::npos) {
+        if (argument.back() != ')') return fail("call: the argument has no closing ')'");
+        head = trim(argument.substr(0, open));
+        const std::string_view inside = trim(argument.substr(open + 1, argument.size() - open - 2));
+        if (!inside.empty()) value = std::string(inside);
+    }
+    const size_t dot = head.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == head.size())
+        return fail("call: write SELECTOR.Operation or SELECTOR.Operation(argument)");
+    const std::string_view selector = head.substr(0, dot);
+    const std::string_view operation = head.substr(dot + 1);
+    eng::Scene* scene = engine_.scenes().current();
+    if (!scene) return fail("call: no scene is loaded");
+    std::string why;
+    eng::Object* target = eng::Selector::find(*scene, selector, why, true);
+    if (!target) return fail(eng::joinText({"call: ", why}));
+    for (auto& component : target->components()) {
+        const eng::ComponentType* type = registry_.find(component->typeName());
+        const eng::OperationBinder* binder = type ? registry_.operation(*type, operation) : nullptr;
+        if (!binder) continue;
+        std::function<void()> run = (*binder)(*component, value, why);
+        if (!run) return fail(eng::joinText({"call: ", operation, ": ", why}));
+        run();
+        return;
+    }
+    fail(eng::joinText(
+        {"call: no component of '", selector, "' has an operation '", operation, "'"}));
 }
 
 void GameCommands::waitScene(std::string_view argument) {

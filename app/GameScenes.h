@@ -39,6 +39,9 @@ class GameScenes {
     /// content/layouts; a name with a folder and ending in .xml is taken as it is.
     static std::string layoutAsset(const std::string& name);
 
+    /// The component table the scenes are built with (also what script calls may reach).
+    const eng::ComponentRegistry& registry() const { return *registry_; }
+
   private:
     std::unique_ptr<eng::Scene> build(const std::string& layout, const std::string& sceneName,
                                       eng::LoadProgress& progress, bool alone) const;

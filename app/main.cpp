@@ -24,13 +24,13 @@ namespace {
 
 // Plays the script line by line: the game's own commands first, everything else through the
 // driver. Gives the number of commands that failed.
-int playScript(eng::Host& host, std::istream& script) {
+int playScript(eng::Host& host, const zv::GameScenes& scenes, std::istream& script) {
     auto frame = [&host] { return host.step(); };
     eng::AutomationDriver driver(
         eng::AutomationDriver::Parts{host.engine(), host.ui(), host.events(), host.preferences(),
                                      frame, host.backend().renderer()},
         std::cout);
-    zv::GameCommands game(host.engine(), frame, std::cout);
+    zv::GameCommands game(host.engine(), scenes.registry(), frame, std::cout);
     std::string line;
     while (std::getline(script, line)) {
         if (game.handles(line)) continue;
@@ -69,14 +69,14 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     if (options.script == "-") {
-        failures = playScript(host, std::cin);
+        failures = playScript(host, scenes, std::cin);
     } else {
         std::ifstream file(options.script);
         if (!file) {
             std::fprintf(stderr, "zorvik2: cannot read the script %s\n", options.script.c_str());
             return 2;
         }
-        failures = playScript(host, file);
+        failures = playScript(host, scenes, file);
     }
     // A window stays open for the player once its script is done.
     if (!options.offscreen && !host.engine().quitRequested()) host.run();
