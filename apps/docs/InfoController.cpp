@@ -1,0 +1,20 @@
+#include "apps/docs/InfoController.h"
+
+#include "engine/core/Object.h"
+#include "shell/MobileController.h"
+
+namespace zv {
+
+void InfoController::Start() {
+    const int idioma = MobileController::controller ? MobileController::controller->language : 0;
+    const auto indice = static_cast<std::size_t>(LocalizedText::Indice(idioma));
+    if (indice < infos.size() && infos[indice]) infos[indice]->setActive(true);
+}
+
+void InfoController::remapReferences(const eng::CloneMap& map) {
+    App::remapReferences(map);
+    for (auto*& info : infos)
+        info = map.remap(info);
+}
+
+}  // namespace zv

@@ -1,0 +1,76 @@
+#include "shell/DesbloqueoPrincipalController.h"
+
+#include "apps/framework/AlertViewClues.h"
+#include "apps/framework/App.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "shell/BloqueoPrincipalTextos.h"
+#include "shell/DesbloqueoPrincipalHuellas.h"
+#include "shell/Language.h"
+#include "shell/MobileController.h"
+
+namespace zv {
+
+namespace {
+
+int Idioma() {
+    return MobileController::controller ? MobileController::controller->language : 0;
+}
+
+void OcultarPanelPistas() {
+    if (AlertViewClues* panel = App::PanelPistas()) panel->object().setActive(false);
+}
+
+}  // namespace
+
+void DesbloqueoPrincipalController::Awake() {
+    if (acertijo) acertijo->setText(VIERNES[Idioma()]);
+}
+
+void DesbloqueoPrincipalController::Update() {
+    todosactivados = true;
+    for (const DesbloqueoPrincipalHuellas* huella : huellas)
+        if (!huella || !huella->activado) todosactivados = false;
+    if (todosactivados) object().setActive(false);
+}
+
+void DesbloqueoPrincipalController::OnClickPanelPistas() {
+    OpenPanelPistas();
+}
+
+void DesbloqueoPrincipalController::OpenPanelPistas() {
+    AlertViewClues* panel = App::PanelPistas();
+    if (!panel) return;
+    auto vivo = object().ref();
+    panel->AVC_Setter(
+        [this, vivo] {
+            if (vivo) PrimeraPista();
+        },
+        [this, vivo] {
+            if (vivo) AlertPistaEntradilla(Idioma());
+        },
+        nullptr);
+    panel->object().setActive(true);
+}
+
+void DesbloqueoPrincipalController::PrimeraPista() {
+    const int lang = Idioma();
+    if (auto* mc = MobileController::controller)
+        mc->AlertView(Language::PISTA[lang], BloqueoPrincipalTextos::DESBLOQUEO_PISTA_1[lang]);
+    OcultarPanelPistas();
+}
+
+void DesbloqueoPrincipalController::AlertPistaEntradilla(int _lang) {
+    if (auto* mc = MobileController::controller)
+        mc->AlertView(Language::PISTA[_lang],
+                      BloqueoPrincipalTextos::DESBLOQUEO_PISTA_SOLUCION[_lang]);
+    OcultarPanelPistas();
+}
+
+void DesbloqueoPrincipalController::remapReferences(const eng::CloneMap& map) {
+    for (auto*& huella : huellas)
+        huella = map.remap(huella);
+    acertijo = map.remap(acertijo);
+}
+
+}  // namespace zv
