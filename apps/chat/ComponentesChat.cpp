@@ -1,6 +1,7 @@
 #include "apps/chat/ComponentesChat.h"
 
 #include "apps/chat/ChatObject.h"
+#include "apps/chat/DB_Connection.h"
 #include "apps/chat/WhatsappController.h"
 #include "apps/chat/WitzappItem.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -66,6 +67,9 @@ void RegistrarComponentesChat(eng::ComponentRegistry& _registro) {
         .texts("nombre", &WitzappItem::nombre)
         .field("imagen", &WitzappItem::imagen)
         .field("marcar_mensajes_img", &WitzappItem::marcar_mensajes_img);
+    // The chat history belongs to the whole phone (it sits on the shell's object), but it is the
+    // chat app's store, so its type is listed with the chat's.
+    _registro.add<DB_Connection>().field("version", &DB_Connection::version);
     _registro.add<ChatObject>()
         .field("background", &ChatObject::background)
         .field("texto", &ChatObject::texto)
