@@ -118,6 +118,9 @@ void WhatsappController::AppEnable() {
         if (shell)
             shell->AlertView(Language::AVISO[lang], WhatsappTextos::AVISO_FINAL_DESCRIPCION[lang]);
         Preferencias::SetFlag(KeyTextos::WITZAPP_MENSAJE_FINAL_KEY);
+        // The notice asks the player to answer: the answer button is there with it, also when
+        // mobile data was switched on in an earlier run and the chats were not opened since.
+        Mostrar(answer_go, true);
     }
 }
 
