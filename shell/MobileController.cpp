@@ -289,6 +289,9 @@ eng::Sequence MobileController::ReiniciarJuego() {
     co_await eng::Seconds{0.5};
     if (bbdd) bbdd->EjecutarQuery(DB_Connection::OCULTAR_MENSAJES_DATOS);
     co_await eng::Seconds{0.5};
+    // The play-again dialog stayed up while the restart ran; the closing notice takes its place
+    // (it would be drawn beneath it otherwise, and its button out of reach).
+    Activar(alertViewDoble, false);
     Activar(alertView, false);
     AlertView(Language::AVISO[idioma], Language::AVISO_REINICIO_NUEVO_JUEGO[idioma],
               [] { eng::Device::quit(); });
