@@ -1,0 +1,110 @@
+#pragma once
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "engine/backend/Host.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/driver/AutomationDriver.h"
+#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/EngineWidgets.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Storage.h"
+#include "shell/GameComponents.h"
+#include "tests/platform/TempFolder.h"
+
+namespace zvtest {
+
+/// The phone run inside the test process, for what a script cannot read from outside (a pad's
+/// angle, the clue position an app was asked for): the real host on the offscreen backend, the
+/// real content and the game's component table, played by the real driver. The main scene is
+/// built from `layout` (the phone's own, or a test layout of tests/data/), after `sembrar` has
+/// written the saved progress the run starts from.
+class TelefonoEnProceso {
+  public:
+    using Sembrar = std::function<void(eng::Preferences&)>;
+
+    explicit TelefonoEnProceso(Sembrar sembrar = nullptr,
+                               const std::string& layout = "layouts/main.xml") {
+        eng::Assets::setRoot(ZV_CONTENT_DIR);
+        host_ = std::make_unique<eng::Host>(eng::Host::Options{true, 1080, 1920, folder_.path()});
+        eng::registerEngineWidgets(registry_);
+        zv::registerGameComponents(registry_);
+        if (sembrar) {
+            sembrar(host_->preferences());
+            host_->preferences().save();
+        }
+        host_->engine().scenes().registerScene(1, [this, layout](eng::LoadProgress&) {
+            auto scene = std::make_unique<eng::Scene>("telefono");
+            eng::LayoutLoader loader(registry_, [](const std::string& name) {
+                // Test layouts live beside the tests; everything else is the game's content.
+                const bool deTest = name.rfind("test/", 0) == 0;
+                const std::string ruta =
+                    deTest ? std::string(ZV_TEST_DATA_DIR) + "/framework/" + name.substr(5)
+                           : std::string(ZV_CONTENT_DIR) + "/" + name;
+                std::ifstream in(ruta, std::ios::binary);
+                if (!in) return std::optional<std::string>();
+                std::ostringstream s;
+                s << in.rdbuf();
+                return std::optional<std::string>(s.str());
+            });
+            eng::LayoutResult r = loader.load(layout);
+            errores_ = r.errors.report();
+            if (r.root) scene->root().addChild(std::move(r.root));
+            return scene;
+        });
+        host_->engine().scenes().loadScene(1);
+        driver_ = std::make_unique<eng::AutomationDriver>(
+            eng::AutomationDriver::Parts{host_->engine(), host_->ui(), host_->events(),
+                                         host_->preferences(), [this] { return host_->step(); },
+                                         host_->backend().renderer()},
+            out_);
+        host_->step();
+    }
+
+    ~TelefonoEnProceso() {
+        driver_.reset();
+        host_.reset();
+        eng::Storage::useDefaultFolder();
+    }
+
+    /// Runs a driver script; gives its answers, one per line.
+    std::string Jugar(const std::string& script) {
+        out_.str("");
+        std::istringstream in(script);
+        driver_->runScript(in);
+        return out_.str();
+    }
+
+    /// An object of the scene by its path of names ("Movil/Apps/AppGaleria").
+    eng::Object* Buscar(const std::string& ruta) const {
+        eng::Scene* scene = host_->engine().scenes().current();
+        return scene ? scene->root().findPath(ruta) : nullptr;
+    }
+
+    template <class T>
+    T* Componente(const std::string& ruta) const {
+        eng::Object* o = Buscar(ruta);
+        return o ? o->getComponent<T>() : nullptr;
+    }
+
+    int Fallos() const { return driver_->failures(); }
+    const std::string& Errores() const { return errores_; }
+    eng::Preferences& Prefs() { return host_->preferences(); }
+
+  private:
+    eng::testing::TempFolder folder_;
+    std::unique_ptr<eng::Host> host_;
+    eng::ComponentRegistry registry_;
+    std::ostringstream out_;
+    std::unique_ptr<eng::AutomationDriver> driver_;
+    std::string errores_;
+};
+
+}  // namespace zvtest
