@@ -4,12 +4,17 @@
 
 namespace zv {
 
-void CapaAlertas::Seguir() {
+void CapaAlertas::OnEnable() {
+    if (capa) capa->setActive(true);
+}
+
+void CapaAlertas::OnDisable() {
     if (!capa) return;
-    bool alguno = false;
+    // Another panel may still be up (an alert closing over the clue panel).
+    bool otro = false;
     for (eng::Object* p : paneles)
-        alguno = alguno || (p && p->activeSelf());
-    if (capa->activeSelf() != alguno) capa->setActive(alguno);
+        otro = otro || (p && p != &object() && p->activeInHierarchy());
+    capa->setActive(otro);
 }
 
 void CapaAlertas::remapReferences(const eng::CloneMap& map) {

@@ -6,23 +6,23 @@
 
 namespace zv {
 
-/// The dim layer behind the alert dialogs and the clue panel: shown while any of them is, so the
-/// screen beneath is darkened and cannot be tapped. The panels are shown and hidden by whoever
-/// fills them; this only follows them, once a frame before drawing.
+/// Sits on each panel that darkens the screen behind it (the alert dialogs, the clue panel) and
+/// keeps the shared dim layer shown while any of them is: the screen beneath is darkened and
+/// cannot be tapped. It acts the moment a panel is shown or hidden, whoever shows it, so no tap
+/// can slip under a dialog in the frame it appears.
 class CapaAlertas : public eng::BehaviourOf<CapaAlertas> {
   public:
     static constexpr const char* kTypeName = "CapaAlertas";
 
+    /// The dim layer, drawn under the panels.
     eng::Object* capa = nullptr;
+    /// Every panel that shares the layer, this one included.
     std::vector<eng::Object*> paneles;
 
-    void OnEnable() override { Seguir(); }
-    void LateUpdate() override { Seguir(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
     void remapReferences(const eng::CloneMap& map) override;
-
-  private:
-    void Seguir();
 };
 
 }  // namespace zv
