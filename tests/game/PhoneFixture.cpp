@@ -1,0 +1,97 @@
+#include "tests/game/PhoneFixture.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <regex>
+
+#include "engine/platform/Preferences.h"
+
+namespace zvtest {
+
+const char* const PhoneFixture::kAbrir =
+    "waitscene 1\n"
+    "down 0 #HuellaIzquierda\n"
+    "down 1 #HuellaDerecha\n"
+    "wait 0.5\n"
+    "up 0\n"
+    "up 1\n"
+    "wait 0.5\n";
+
+const char* const PhoneFixture::kDatosMoviles =
+    "tap #IconoAjustes\n"
+    "wait 0.5\n"
+    "tap #Wheel2\ntap #Wheel2\ntap #Wheel2\n"
+    "tap #Wheel3\ntap #Wheel3\ntap #Wheel3\ntap #Wheel3\n"
+    "tap #Wheel3\ntap #Wheel3\ntap #Wheel3\ntap #Wheel3\n"
+    "tap #Wheel4\ntap #Wheel4\n"
+    "wait 1\n"
+    "tap #DataSwitch\n"
+    // The banner covers the app bar until it has slid away again.
+    "wait 6\n"
+    "tap #AjustesBack\n"
+    "wait 0.5\n";
+
+void PhoneFixture::Guardar(const std::map<std::string, int>& _enteros,
+                           const std::map<std::string, std::string>& _textos) {
+    eng::Preferences prefs = eng::Preferences::open(datos_);
+    for (const auto& [key, value] : _enteros)
+        prefs.setInt(key, value);
+    for (const auto& [key, value] : _textos)
+        prefs.setString(key, value);
+    ASSERT_TRUE(prefs.save());
+}
+
+void PhoneFixture::YaPresentado(int _lang) {
+    Guardar({{"IDIOMA_SELECCIONADO", _lang}, {"ZV2_INIT", 1}});
+}
+
+GameRun PhoneFixture::Jugar(const std::string& _script, const std::string& _lang) {
+    return GameRun::play(datos_, _script, _lang);
+}
+
+GameRun PhoneFixture::JugarSinFallos(const std::string& _script, const std::string& _lang) {
+    GameRun run = Jugar(_script, _lang);
+    EXPECT_EQ(run.errors(), std::vector<std::string>{}) << run.transcript();
+    EXPECT_EQ(run.exitCode, 0) << run.transcript();
+    return run;
+}
+
+int PhoneFixture::Consulta(const std::string& _sql) const {
+    SQLite::Database db(datos_ + "/zv2.db", SQLite::OPEN_READONLY);
+    return db.execAndGet(_sql).getInt();
+}
+
+void PhoneFixture::Ejecutar(const std::string& _sql) const {
+    SQLite::Database db(datos_ + "/zv2.db", SQLite::OPEN_READWRITE);
+    db.exec(_sql);
+}
+
+std::vector<std::string> PhoneFixture::OrdenLista(const GameRun& _run, size_t _desde) {
+    static const std::regex fila(R"re(<object name="Chat([A-Z][a-z]+)")re");
+    std::vector<std::string> orden;
+    for (size_t i = _desde; i < _run.lines.size(); ++i) {
+        std::smatch m;
+        if (std::regex_search(_run.lines[i], m, fila)) orden.push_back(m[1]);
+        if (orden.size() == 12) break;
+    }
+    return orden;
+}
+
+std::vector<std::string> PhoneFixture::Burbujas(const GameRun& _run, size_t _desde) {
+    // The bubbles' own text objects, by their templates' names.
+    static const std::regex texto(
+        R"re(<object name="(?:RecibidoTexto|EnviadoTexto|FechaTexto)"[^>]* text="([^"]*)")re");
+    std::vector<std::string> textos;
+    bool dentro = false;
+    for (size_t i = _desde; i < _run.lines.size(); ++i) {
+        const std::string& linea = _run.lines[i];
+        if (linea.find("<object name=\"Column\"") != std::string::npos) dentro = true;
+        if (!dentro) continue;
+        std::smatch m;
+        if (std::regex_search(linea, m, texto)) textos.push_back(m[1]);
+        if (linea.rfind("</object>", 0) == 0) break;
+    }
+    return textos;
+}
+
+}  // namespace zvtest

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/game/GameRun.h"
+#include "tests/platform/TempFolder.h"
+
+namespace zvtest {
+
+/// A phone of its own for each test: a fresh data folder that carries the progress from one
+/// launch of the game to the next, and what a test needs to look into it.
+class PhoneFixture : public ::testing::Test {
+  protected:
+    /// Opens the phone from a launch: waits for the phone to load, holds both pads, lets go.
+    static const char* const kAbrir;
+    /// From the home screen: the settings app, the brightness code 0382, the data switch, and
+    /// back home.
+    static const char* const kDatosMoviles;
+
+    /// Saved progress as a launch would leave it (before any launch, or between launches).
+    void Guardar(const std::map<std::string, int>& _enteros,
+                 const std::map<std::string, std::string>& _textos = {});
+    /// The intro already seen and the language chosen: the phone starts at its lock screen.
+    void YaPresentado(int _lang = 0);
+    GameRun Jugar(const std::string& _script, const std::string& _lang = "");
+    /// Like Jugar, and the launch must end well: no driver fault, exit status 0.
+    GameRun JugarSinFallos(const std::string& _script, const std::string& _lang = "");
+
+    /// One integer of the chat history (a COUNT, a MAX ...).
+    int Consulta(const std::string& _sql) const;
+    /// Runs a statement on the chat history between launches.
+    void Ejecutar(const std::string& _sql) const;
+
+    /// The chats of the list in the order shown, from a `dump #Rows` answer.
+    static std::vector<std::string> OrdenLista(const GameRun& _run, size_t _desde = 0);
+    /// The texts of the bubbles of a `dump #Column` answer, in order.
+    static std::vector<std::string> Burbujas(const GameRun& _run, size_t _desde = 0);
+
+    eng::testing::TempFolder tmp_;
+    std::string datos_ = tmp_.file("phone");
+};
+
+}  // namespace zvtest
