@@ -94,11 +94,35 @@ class TelefonoEnProceso {
         return o ? o->getComponent<T>() : nullptr;
     }
 
+    /// Loads another layout and adds it under the object at `_padre`, as the game adds copies
+    /// of templates: a screen that no layout of the phone places.
+    eng::Object* Injertar(const std::string& _layout, const std::string& _padre) {
+        eng::LayoutLoader loader(registry_, &TelefonoEnProceso::Leer);
+        eng::LayoutResult r = loader.load(_layout);
+        errores_ += r.errors.report();
+        eng::Object* padre = Buscar(_padre);
+        if (!r.root || !padre) return nullptr;
+        return &padre->addChild(std::move(r.root));
+    }
+
     int Fallos() const { return driver_->failures(); }
     const std::string& Errores() const { return errores_; }
     eng::Preferences& Prefs() { return host_->preferences(); }
 
   private:
+    // Test layouts ("test/x.xml") live beside the tests; everything else is the game's content.
+    static std::optional<std::string> Leer(const std::string& name) {
+        const bool deTest = name.rfind("test/", 0) == 0;
+        const std::string ruta =
+            deTest ? std::string(ZV_TEST_DATA_DIR) + "/framework/" + name.substr(5)
+                   : std::string(ZV_CONTENT_DIR) + "/" + name;
+        std::ifstream in(ruta, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
     eng::testing::TempFolder folder_;
     std::unique_ptr<eng::Host> host_;
     eng::ComponentRegistry registry_;
