@@ -1,0 +1,89 @@
+// The settings app through the game: the brightness wheels, the code found in passing, the hidden
+// settings appearing one after another, and the mobile-data switch whose effects come once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/game/PhoneFixture.h"
+
+namespace zvtest {
+namespace {
+
+class SettingsGameTest : public PhoneFixture {
+  protected:
+    void SetUp() override {
+        YaPresentado();
+        Guardar({{"ZV2_MAPAS", 1}});
+    }
+    static std::string Toques(const char* _rueda, int _veces) {
+        std::string s;
+        for (int i = 0; i < _veces; ++i)
+            s += std::string("tap #") + _rueda + "\n";
+        return s;
+    }
+};
+
+TEST_F(SettingsGameTest, WheelsWrapAtNineAndTheCodeShowsTheSettingsOneAfterAnother) {
+    GameRun run = JugarSinFallos(
+        std::string(kAbrir) + "tap #IconoAjustes\nwait 0.5\n" + Toques("Wheel1", 9) +
+        "text #Digit1\n" + Toques("Wheel1", 1) + "text #Digit1\n" + Toques("Wheel2", 3) +
+        Toques("Wheel3", 8) + Toques("Wheel4", 1) + "visible #Conexiones\n" +
+        // The code matches on this tap: the first setting at once, the next 0.15 s later
+        // (five frames of 1/30 s), and so on.
+        Toques("Wheel4", 1) +
+        "visible #Conexiones\nvisible #Datos\n"
+        "frames 3\nvisible #Datos\nframes 3\nvisible #Datos\n"
+        "frames 3\nvisible #Info\nframes 2\nvisible #Info\n"
+        // Turning on past the code leaves everything shown.
+        + Toques("Wheel4", 1) + "wait 1\nvisible #Colaborador\ntext #Digit4\nprefs\nquit\n");
+    const std::vector<std::string> esperado = {"9",    "0",     "false", "true", "false", "false",
+                                               "true", "false", "true",  "true", "3"};
+    ASSERT_GE(run.lines.size(), esperado.size()) << run.transcript();
+    EXPECT_EQ(std::vector<std::string>(run.lines.begin(), run.lines.begin() + esperado.size()),
+              esperado);
+    EXPECT_NE(std::find(run.lines.begin(), run.lines.end(), "ZV2_AJUSTES_INTERNO=1"),
+              run.lines.end());
+}
+
+TEST_F(SettingsGameTest, TheSwitchReleasesTheMessagesOnItsFirstTapOnly) {
+    const std::string codigo = std::string("tap #IconoAjustes\nwait 0.5\n") + Toques("Wheel2", 3) +
+                               Toques("Wheel3", 8) + Toques("Wheel4", 2) + "wait 1\n";
+    GameRun primera = JugarSinFallos(std::string(kAbrir) + codigo +
+                                     "dump #DataSwitch\n"
+                                     "tap #DataSwitch\nwait 0.5\nvisible #Notificacion\n"
+                                     "wait 6\nvisible #Notificacion\n"
+                                     "tap #DataSwitch\nwait 0.5\nvisible #Notificacion\n"
+                                     "prefs\nquit\n");
+    ASSERT_GE(primera.lines.size(), 4u) << primera.transcript();
+    EXPECT_NE(primera.lines[0].find("sprite=\"images/ui/switch_off.png\""), std::string::npos);
+    EXPECT_EQ(primera.lines[1], "true") << "the banner for the chat app";
+    EXPECT_EQ(primera.lines[2], "false");
+    EXPECT_EQ(primera.lines[3], "false") << "no second banner";
+    EXPECT_NE(std::find(primera.lines.begin(), primera.lines.end(), "ZV2_Toggle=1"),
+              primera.lines.end());
+    EXPECT_EQ(Consulta("SELECT COUNT(*) FROM Witzapp WHERE visible = 0"), 0);
+
+    // A message hidden again between the launches shows whether the switch releases anything.
+    Ejecutar("UPDATE Witzapp SET visible = 0 WHERE id = 35");
+    GameRun segunda =
+        JugarSinFallos(std::string(kAbrir) +
+                       "tap #IconoAjustes\nwait 0.5\n"
+                       "dump #DataSwitch\nvisible #Datos\n"
+                       "tap #DataSwitch\nwait 0.5\nvisible #Notificacion\n"
+                       "tap #AjustesBack\nwait 0.5\n"
+                       // This run has not switched mobile data on itself: the chat list is not
+                       // refreshed each time the app is shown, only at its first showing.
+                       "tap #IconoWitzapp\nwait 0.5\ntap =ACEPTAR\nwait 0.5\n"
+                       "tap #ChatAlex\nwait 0.5\ntap #AnswerButton\nwait 2\ntap #Option1\nwait 5\n"
+                       "tap #WitzappBack\nwait 0.5\ntap #WitzappBack\nwait 0.5\n"
+                       "tap #IconoWitzapp\nwait 0.5\ntext #LastAlex\nquit\n");
+    ASSERT_GE(segunda.lines.size(), 4u) << segunda.transcript();
+    EXPECT_NE(segunda.lines[0].find("sprite=\"images/ui/switch_on.png\""), std::string::npos);
+    EXPECT_EQ(segunda.lines[1], "true") << "the settings stay shown";
+    EXPECT_EQ(segunda.lines[2], "false") << "no banner in a later run";
+    EXPECT_EQ(Consulta("SELECT visible FROM Witzapp WHERE id = 35"), 0);
+    EXPECT_EQ(segunda.lines[3], "Me dejas intrigado. Pásalo bien.");
+}
+
+}  // namespace
+}  // namespace zvtest
