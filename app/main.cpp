@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
     host.engine().scenes().loadScene(zv::GameScenes::kBootScene);
 
     if (options.script.empty()) return host.run();
+    // Offscreen, nobody looks between a script's screenshots: frames are drawn only for them.
+    if (options.offscreen) host.ui().setDrawOnDemand(true);
 
     int failures = 0;
     if (options.script == "-") {

@@ -77,6 +77,7 @@ void UiSystem::layoutObject(Object& o, const Rect& parentLocal, Vec2 parentPivot
 void UiSystem::render(Scene& scene) {
     drewLastFrame_ = false;
     if (!FrameDirty::isDirty() && !forceRedraw_) return;
+    if (drawOnDemand_ && !forceRedraw_) return;
     layout(scene);
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
     SDL_RenderSetClipRect(renderer_, nullptr);

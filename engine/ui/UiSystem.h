@@ -32,6 +32,9 @@ class UiSystem : public FrameSystem {
     void render(Scene& scene) override;
     /// Draws even if nothing changed (screenshots, window exposure).
     void forceRedraw() { forceRedraw_ = true; }
+    /// Draws only when asked with forceRedraw (a script played offscreen: nobody looks between
+    /// its screenshots, and the layout still runs for every tap).
+    void setDrawOnDemand(bool on) { drawOnDemand_ = on; }
     /// True when the last render call drew a new frame (the host presents only then).
     bool drewLastFrame() const { return drewLastFrame_; }
     uint64_t framesDrawn() const { return framesDrawn_; }
@@ -63,6 +66,7 @@ class UiSystem : public FrameSystem {
     int width_, height_;
     float mainScale_ = 1;
     bool forceRedraw_ = true;
+    bool drawOnDemand_ = false;
     bool drewLastFrame_ = false;
     uint64_t framesDrawn_ = 0;
     bool layoutValid_ = false;
