@@ -76,23 +76,27 @@ std::string GameScenes::layoutAsset(const std::string& name) {
 }
 
 void GameScenes::registerScenes(eng::SceneManager& scenes) const {
-    if (!options_.layout.empty()) {
-        const std::string asset = layoutAsset(options_.layout);
-        scenes.registerScene(kBootScene, [this, asset](eng::LoadProgress& p) {
-            return build(asset, "Layout", p, true);
+    std::shared_ptr<const eng::ComponentRegistry> registry = registry_;
+    const Options options = options_;
+    if (!options.layout.empty()) {
+        const std::string asset = layoutAsset(options.layout);
+        scenes.registerScene(kBootScene, [registry, options, asset](eng::LoadProgress& p) {
+            return build(*registry, options, asset, "Layout", p, true);
         });
         return;
     }
-    scenes.registerScene(kBootScene, [this](eng::LoadProgress& p) {
-        return build(kBootLayout, "Arranque", p, false);
+    scenes.registerScene(kBootScene, [registry, options](eng::LoadProgress& p) {
+        return build(*registry, options, kBootLayout, "Arranque", p, false);
     });
-    scenes.registerScene(
-        kMainScene, [this](eng::LoadProgress& p) { return build(kMainLayout, "Movil", p, false); });
+    scenes.registerScene(kMainScene, [registry, options](eng::LoadProgress& p) {
+        return build(*registry, options, kMainLayout, "Movil", p, false);
+    });
 }
 
-std::unique_ptr<eng::Scene> GameScenes::build(const std::string& layout,
+std::unique_ptr<eng::Scene> GameScenes::build(const eng::ComponentRegistry& registry,
+                                              const Options& options, const std::string& layout,
                                               const std::string& sceneName,
-                                              eng::LoadProgress& progress, bool alone) const {
+                                              eng::LoadProgress& progress, bool alone) {
     if (!eng::Assets::exists(layout)) {
         const std::string why =
             eng::joinText({"The game's content is missing: ", layout, " is not in ",
@@ -105,7 +109,7 @@ std::unique_ptr<eng::Scene> GameScenes::build(const std::string& layout,
     // the bar only ever moves forward and reaches its end with the last file.
     std::atomic<int> read{0};
     std::atomic<int> expected{1};
-    eng::LayoutLoader loader(*registry_, [&](const std::string& name) {
+    eng::LayoutLoader loader(registry, [&](const std::string& name) {
         std::optional<std::string> text = eng::LayoutLoader::readAsset(name);
         if (text) {
             size_t at = 0;
@@ -125,9 +129,9 @@ std::unique_ptr<eng::Scene> GameScenes::build(const std::string& layout,
         return errorScene(sceneName, eng::joinText({layout, " cannot be built:\n\n", report}));
     }
 
-    if (!alone && layout == kBootLayout && options_.language)
+    if (!alone && layout == kBootLayout && options.language)
         if (auto* boot = result.root->getComponentInChildren<LanguageScene>(true))
-            boot->eleccionAutomatica = options_.language;
+            boot->eleccionAutomatica = options.language;
 
     auto scene = std::make_unique<eng::Scene>(sceneName);
     if (alone) {

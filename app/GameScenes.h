@@ -43,8 +43,12 @@ class GameScenes {
     const eng::ComponentRegistry& registry() const { return *registry_; }
 
   private:
-    std::unique_ptr<eng::Scene> build(const std::string& layout, const std::string& sceneName,
-                                      eng::LoadProgress& progress, bool alone) const;
+    // Builders hold the table themselves: a load still running when the game closes (the player
+    // quit during the bar) must not outlive what it reads.
+    static std::unique_ptr<eng::Scene> build(const eng::ComponentRegistry& registry,
+                                             const Options& options, const std::string& layout,
+                                             const std::string& sceneName,
+                                             eng::LoadProgress& progress, bool alone);
 
     Options options_;
     std::shared_ptr<eng::ComponentRegistry> registry_;
