@@ -85,14 +85,17 @@ TEST(EntradillaSinSalto, ItCannotBeSkippedAndLeavingHalfwayPlaysItAgain) {
     PartidaFramework partida(0, true);
     // Taps and the back key during the typing change nothing; then the player leaves.
     GameRun primera =
-        partida.Jugar("waitscene 1\nwait 3\ntap " + kTexto +
+        partida.Jugar("waitscene 1\nwait 3\nsounds\ntap " + kTexto +
                       "\ntap Movil/BloqueoPrincipal/HuellaIzquierda\nkey back\nwait 6\n"
                       "visible " +
                       kIntro + "\ntext " + kTexto + "\n");
     ASSERT_TRUE(primera.errors().empty()) << primera.transcript();
-    ASSERT_EQ(primera.lines.size(), 2u) << primera.transcript();
-    EXPECT_EQ(primera.lines[0], "true");
-    EXPECT_EQ(primera.lines[1].rfind("TÚ NO DEBERÍAS HABER ENCONTRADO ESTE TELÉFONO \\nY MENOS", 0),
+    // The intro track plays once, from the start of the typing.
+    ASSERT_EQ(primera.lines.size(), 4u) << primera.transcript();
+    EXPECT_EQ(primera.lines[0], "play sounds/entradilla.ogg");
+    EXPECT_EQ(primera.lines[1], "end");
+    EXPECT_EQ(primera.lines[2], "true");
+    EXPECT_EQ(primera.lines[3].rfind("TÚ NO DEBERÍAS HABER ENCONTRADO ESTE TELÉFONO \\nY MENOS", 0),
               0u)
         << primera.transcript();
     EXPECT_FALSE(partida.Tiene(zv::KeyTextos::ENTRADILLA_KEY));
