@@ -10,6 +10,7 @@ Engine* gEngine = nullptr;
 
 Engine::Engine(bool deterministicClock) : time_(deterministicClock), sequences_(time_) {
     gEngine = this;
+    scenes_.setDeterministicLoads(deterministicClock);
     SequenceRunner::setCurrent(&sequences_);
     Tweens::setCurrent(&tweens_);
 }

@@ -56,11 +56,12 @@ std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(int index) {
 void SceneManager::finishPendingLoads() {
     for (auto it = loads_.begin(); it != loads_.end();) {
         auto& load = *it;
+        if (deterministicLoads_ && load->worker_.joinable()) load->worker_.join();
         if (!load->built_.load()) {
             ++it;
             continue;
         }
-        load->worker_.join();
+        if (load->worker_.joinable()) load->worker_.join();
         if (load->result_) replaceWith(std::move(load->result_), load->index_);
         load->done_ = true;
         it = loads_.erase(it);

@@ -57,6 +57,10 @@ class SceneManager {
     Scene* current() const { return current_.get(); }
     int currentIndex() const { return currentIndex_; }
 
+    /// With the fixed clock a background load ends at the end of the frame that started it (the
+    /// worker is waited for), so a script sees the same frames however fast the machine is.
+    void setDeterministicLoads(bool on) { deterministicLoads_ = on; }
+
     /// Ends the current scene and every background load (the engine is going away).
     void clear();
 
@@ -70,6 +74,7 @@ class SceneManager {
     std::unique_ptr<Scene> current_;
     int currentIndex_ = -1;
     std::vector<std::shared_ptr<AsyncLoad>> loads_;
+    bool deterministicLoads_ = false;
 };
 
 }  // namespace eng
