@@ -56,7 +56,10 @@ std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(int index) {
 void SceneManager::finishPendingLoads() {
     for (auto it = loads_.begin(); it != loads_.end();) {
         auto& load = *it;
-        if (deterministicLoads_ && load->worker_.joinable()) load->worker_.join();
+        // The fixed clock shows the loading screen for exactly one whole frame, then waits for
+        // the worker at the end of the next one.
+        if (deterministicLoads_ && ++load->framesWaited_ >= 2 && load->worker_.joinable())
+            load->worker_.join();
         if (!load->built_.load()) {
             ++it;
             continue;

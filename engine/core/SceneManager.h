@@ -35,6 +35,7 @@ class AsyncLoad {
     std::unique_ptr<Scene> result_;
     std::thread worker_;
     int index_ = 0;
+    int framesWaited_ = 0;
 };
 
 /// The game's scenes by index. A builder parses layouts and decodes pictures; it runs on a worker
@@ -57,8 +58,9 @@ class SceneManager {
     Scene* current() const { return current_.get(); }
     int currentIndex() const { return currentIndex_; }
 
-    /// With the fixed clock a background load ends at the end of the frame that started it (the
-    /// worker is waited for), so a script sees the same frames however fast the machine is.
+    /// With the fixed clock a background load ends at the end of the frame after the one that
+    /// started it (the worker is waited for then), so a script sees the same frames however fast
+    /// the machine is.
     void setDeterministicLoads(bool on) { deterministicLoads_ = on; }
 
     /// Ends the current scene and every background load (the engine is going away).

@@ -116,7 +116,7 @@ TEST_P(PlaythroughTest, FromTheFirstStartToTheRestart) {
 
     // The next launch plays the intro again, in the language kept.
     GameRun otraVez =
-        JugarSinFallos("wait 0.5\nvisible #PanelIdioma\nwaitscene 1\nvisible #Entradilla\nquit\n");
+        JugarSinFallos("frames 1\nvisible #PanelIdioma\nwaitscene 1\nvisible #Entradilla\nquit\n");
     ASSERT_EQ(otraVez.lines.size(), 2u) << otraVez.transcript();
     EXPECT_EQ(otraVez.lines[0], "false") << "the language is not asked again";
     EXPECT_EQ(otraVez.lines[1], "true");
