@@ -9,7 +9,8 @@ class Text;
 namespace zv {
 
 /// The status bar clock: the device's local time as "HH:MM", rewritten only when the minute
-/// changes so that a still screen stays undrawn.
+/// changes so that a still screen stays undrawn. On the fixed clock of offscreen runs it starts
+/// at a fixed time and follows the game time, so screenshots are repeatable.
 class RelojEstado : public eng::BehaviourOf<RelojEstado> {
   public:
     static constexpr const char* kTypeName = "RelojEstado";

@@ -183,6 +183,18 @@ TEST(HomeScreen, PromoOpensItsStorePageAndExitQuits) {
         << run.transcript();
 }
 
+// Offscreen, the status bar clock starts at a fixed time and follows the game clock, so the same
+// frame always draws the same pixels.
+TEST(HomeScreen, StatusBarClockFollowsTheGameClockOffscreen) {
+    PhoneSession phone;
+    phone.Veterano(1);
+    const GameRun run = phone.Jugar(
+        "waitscene 1\ntext #Reloj\nwait 59\ntext #Reloj\nwait 1.1\n"
+        "text #Reloj\n");
+    ASSERT_EQ(run.exitCode, 0) << run.transcript();
+    EXPECT_EQ(run.lines, (std::vector<std::string>{"10:00", "10:00", "10:01"}));
+}
+
 // The low-battery notice comes 7 s after it is raised, and the status bar's battery runs low.
 TEST(HomeScreen, LowBatteryNoticeAfterSevenSeconds) {
     PhoneSession phone;
