@@ -14,12 +14,6 @@
 #include "engine/driver/AutomationDriver.h"
 #include "engine/platform/Storage.h"
 
-// FIXME: the build compiles only this file of app/ into the game binary; the other sources of
-// the folder join it here until the build lists them.
-#include "app/CommandLine.cpp"
-#include "app/GameCommands.cpp"
-#include "app/GameScenes.cpp"
-
 namespace {
 
 // Plays the script line by line: the game's own commands first, everything else through the
