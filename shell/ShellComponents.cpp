@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "shell/AjusteAlerta.h"
+#include "shell/AssetPersistence.h"
 #include "shell/CapaAlertas.h"
 #include "shell/LanguageScene.h"
 #include "shell/MobileController.h"
@@ -158,6 +159,9 @@ void Piezas(eng::ComponentRegistry& r) {
         .field("arribaMensaje", &AjusteAlerta::arribaMensaje)
         .field("abajoMensaje", &AjusteAlerta::abajoMensaje);
     r.add<RelojEstado>().field("texto", &RelojEstado::texto);
+    r.add<AssetPersistence>()
+        .field("persisterName", &AssetPersistence::persisterName)
+        .field("assets", &AssetPersistence::assets);
     r.add<SombraTexto>().field("origen", &SombraTexto::origen);
 }
 
