@@ -151,9 +151,16 @@ void Text::draw(RenderContext& ctx) {
 }
 
 Vec2 Text::preferredSize(float maxWidth) {
+    // Measured at the pixel size it will be drawn at: glyph widths do not scale linearly with
+    // the font size, so a text measured at another size would wrap differently when drawn.
+    const float scale = measureScale_ > 0 ? measureScale_ : 1.0f;
+    if (measured_.valid && measured_.text == text_ && measured_.maxWidth == maxWidth &&
+        measured_.scale == scale && measured_.fontSize == fontSize_ && measured_.rich == rich_ &&
+        measured_.bold == bold_ && measured_.italic == italic_ && measured_.wrap == wrap_)
+        return measured_.size;
     TextLayoutOptions o;
-    o.fontSize = std::max(1, static_cast<int>(std::lround(fontSize_)));
-    o.boxWidth = wrap_ && maxWidth > 0 ? static_cast<int>(maxWidth) : 0;
+    o.fontSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+    o.boxWidth = wrap_ && maxWidth > 0 ? static_cast<int>(std::floor(maxWidth * scale)) : 0;
     o.wrap = wrap_;
     o.lineSpacing = lineSpacing_;
     std::vector<TextRun> runs;
@@ -171,7 +178,13 @@ Vec2 Text::preferredSize(float maxWidth) {
     int width = 0;
     for (auto& line : laid.lines())
         width = std::max(width, line.width);
-    return Vec2(static_cast<float>(width), static_cast<float>(lineBottom));
+    measured_ = Measured{true,  text_, maxWidth, scale, fontSize_,
+                         rich_, bold_, italic_,  wrap_, Vec2(width / scale, lineBottom / scale)};
+    return measured_.size;
+}
+
+void Text::setMeasureScale(float pixelsPerUnit) {
+    measureScale_ = pixelsPerUnit;
 }
 
 }  // namespace eng

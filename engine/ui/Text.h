@@ -47,7 +47,10 @@ class Text : public ComponentOf<Text, Graphic>, public LayoutElement {
     void setItalic(bool on);
 
     void draw(RenderContext& ctx) override;
+    /// The natural size in canvas units, measured at the pixel size the text is drawn at.
     Vec2 preferredSize(float maxWidth) override;
+    /// Pixels per canvas unit of the canvas being laid out (set by the layout pass).
+    static void setMeasureScale(float pixelsPerUnit);
 
   private:
     std::string markup() const;
@@ -66,6 +69,16 @@ class Text : public ComponentOf<Text, Graphic>, public LayoutElement {
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* textureOwner_ = nullptr;
     uint64_t textureVersion_ = 0;
+    // The last measurement, reused while nothing it depends on changed.
+    struct Measured {
+        bool valid = false;
+        std::string text;
+        float maxWidth = 0, scale = 0, fontSize = 0;
+        bool rich = true, bold = false, italic = false, wrap = true;
+        Vec2 size{0, 0};
+    };
+    Measured measured_;
+    static inline float measureScale_ = 1.0f;
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
 
 namespace eng {
 
@@ -45,6 +46,7 @@ void UiSystem::layout(Scene& scene) {
         if (first || canvas->sortOrder() >= 0) mainScale_ = scale;
         first = false;
         const Rect full{{0, 0}, screen / scale};
+        Text::setMeasureScale(scale);
         o.rect().setWorld(full, {1, 1}, 0);
         for (auto& c : o.components())
             if (auto* lc = dynamic_cast<LayoutController*>(c.get())) lc->layoutChildren(o, full);
