@@ -19,7 +19,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             value(c.dataDir);
         } else if (a == "--lang") {
             value(c.lang);
-            if (c.error.empty() && c.lang != "es" && c.lang != "en") c.error = "--lang takes es or en";
+            if (c.error.empty() && c.lang != "es" && c.lang != "en")
+                c.error = "--lang takes es or en";
         } else if (a == "--offscreen") {
             c.offscreen = true;
         } else if (a == "--script") {

@@ -9,12 +9,12 @@ namespace eng {
 /// nothing marked it (a phone's battery is the player's). Atomic because scenes are built, and
 /// so marked, on the loading thread too.
 class FrameDirty {
-public:
+  public:
     static void mark() { dirty_.store(true, std::memory_order_relaxed); }
     static bool isDirty() { return dirty_.load(std::memory_order_relaxed); }
     static void clear() { dirty_.store(false, std::memory_order_relaxed); }
 
-private:
+  private:
     static inline std::atomic<bool> dirty_{true};
 };
 
