@@ -15,10 +15,8 @@ BloqueoGaleria::BloqueoGaleria() {
     bloqueoKey = GaleriaTextos::DESBLOQUEO_PISTA_KEY;
 }
 
-void BloqueoGaleria::PonerTextos() {
-    Escribir(acertijoBloqueo, GaleriaTextos::DESBLOQUEO_ACERTIJO);
-    Escribir(input_password_placeholder, Language::CONTRASEÑA);
-    Escribir(boton_login, Language::VERIFICAR);
+const LocalizedText& BloqueoGaleria::Acertijo() const {
+    return GaleriaTextos::DESBLOQUEO_ACERTIJO;
 }
 
 void BloqueoGaleria::Login() {
@@ -26,14 +24,6 @@ void BloqueoGaleria::Login() {
         return AvisarError();
     OcultarPistaApp();
     DesactivarBloqueo();
-}
-
-void BloqueoGaleria::remapReferences(const eng::CloneMap& map) {
-    Bloqueo::remapReferences(map);
-    input_password = map.remap(input_password);
-    input_password_placeholder = map.remap(input_password_placeholder);
-    acertijoBloqueo = map.remap(acertijoBloqueo);
-    boton_login = map.remap(boton_login);
 }
 
 }  // namespace zv

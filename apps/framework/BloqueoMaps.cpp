@@ -16,10 +16,8 @@ BloqueoMaps::BloqueoMaps() {
     bloqueoKey = LocalizedText{Respuestas::MAPAS.es, Respuestas::MAPAS.en};
 }
 
-void BloqueoMaps::PonerTextos() {
-    Escribir(acertijoBloqueo, MapasTextos::ACERTIJO);
-    Escribir(input_password_placeholder, Language::CONTRASEÑA);
-    Escribir(boton_login, Language::VERIFICAR);
+const LocalizedText& BloqueoMaps::Acertijo() const {
+    return MapasTextos::ACERTIJO;
 }
 
 void BloqueoMaps::Login() {
@@ -29,14 +27,6 @@ void BloqueoMaps::Login() {
     if (auto* mc = MobileController::controller) mc->LanzarMensajeBateriaBaja();
     OcultarPistaApp();
     DesactivarBloqueo();
-}
-
-void BloqueoMaps::remapReferences(const eng::CloneMap& map) {
-    Bloqueo::remapReferences(map);
-    input_password = map.remap(input_password);
-    input_password_placeholder = map.remap(input_password_placeholder);
-    acertijoBloqueo = map.remap(acertijoBloqueo);
-    boton_login = map.remap(boton_login);
 }
 
 }  // namespace zv

@@ -15,10 +15,8 @@ BloqueoMusica::BloqueoMusica() {
     bloqueoKey = MusicaTextos::DESBLOQUEO_PISTA_SOLUCION;
 }
 
-void BloqueoMusica::PonerTextos() {
-    Escribir(acertijoBloqueo, MusicaTextos::ACERTIJO);
-    Escribir(input_password_placeholder, Language::CONTRASEÑA);
-    Escribir(boton_login, Language::VERIFICAR);
+const LocalizedText& BloqueoMusica::Acertijo() const {
+    return MusicaTextos::ACERTIJO;
 }
 
 void BloqueoMusica::Login() {
@@ -26,14 +24,6 @@ void BloqueoMusica::Login() {
         return AvisarError();
     // The clue button stays: the equalizer puzzle behind the lock has clues of its own.
     DesactivarBloqueo();
-}
-
-void BloqueoMusica::remapReferences(const eng::CloneMap& map) {
-    Bloqueo::remapReferences(map);
-    input_password = map.remap(input_password);
-    input_password_placeholder = map.remap(input_password_placeholder);
-    acertijoBloqueo = map.remap(acertijoBloqueo);
-    boton_login = map.remap(boton_login);
 }
 
 }  // namespace zv

@@ -15,10 +15,8 @@ BloqueoTelefono::BloqueoTelefono() {
     bloqueoKey = TelefonoTextos::DESBLOQUEO_PISTA_SOLUCION;
 }
 
-void BloqueoTelefono::PonerTextos() {
-    Escribir(acertijoBloqueo, TelefonoTextos::ACERTIJO);
-    Escribir(input_password_placeholder, Language::CONTRASEÑA);
-    Escribir(boton_login, Language::VERIFICAR);
+const LocalizedText& BloqueoTelefono::Acertijo() const {
+    return TelefonoTextos::ACERTIJO;
 }
 
 void BloqueoTelefono::Login() {
@@ -26,14 +24,6 @@ void BloqueoTelefono::Login() {
         return AvisarError();
     OcultarPistaApp();
     DesactivarBloqueo();
-}
-
-void BloqueoTelefono::remapReferences(const eng::CloneMap& map) {
-    Bloqueo::remapReferences(map);
-    input_password = map.remap(input_password);
-    input_password_placeholder = map.remap(input_password_placeholder);
-    acertijoBloqueo = map.remap(acertijoBloqueo);
-    boton_login = map.remap(boton_login);
 }
 
 }  // namespace zv

@@ -1,28 +1,21 @@
 #pragma once
 
-#include "apps/framework/Bloqueo.h"
+#include "apps/framework/BloqueoConAcertijo.h"
 
 namespace zv {
 
 /// The phone app's lock: the digits read through the camera's two filters.
-class BloqueoTelefono : public eng::ComponentOf<BloqueoTelefono, Bloqueo> {
+class BloqueoTelefono : public BloqueoConAcertijo<BloqueoTelefono> {
   public:
     static constexpr const char* kTypeName = "BloqueoTelefono";
-
-    eng::InputField* input_password = nullptr;
-    eng::Text* input_password_placeholder = nullptr;
-    eng::Text* acertijoBloqueo = nullptr;
-    eng::Text* boton_login = nullptr;
 
     BloqueoTelefono();
 
     /// The check button.
     void Login();
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   protected:
-    void PonerTextos() override;
+    const LocalizedText& Acertijo() const override;
 };
 
 }  // namespace zv
