@@ -41,6 +41,11 @@ bool toLong(std::string_view s, long& out) {
     return !s.empty() && ec == std::errc() && end == s.data() + s.size();
 }
 
+bool toDouble(std::string_view s, double& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+}
+
 // One answer per line: line breaks inside a text are written as \n.
 std::string oneLine(std::string_view text) {
     std::string out;
@@ -124,6 +129,8 @@ bool AutomationDriver::runLine(std::string_view line) {
         going = down(rest);
     } else if (command == "up") {
         going = up(rest);
+    } else if (command == "drag") {
+        going = drag(rest);
     } else if (command == "type") {
         // The rest of the line exactly as written after the one space that ends the command:
         // spaces the player types at either end count.
@@ -206,6 +213,38 @@ bool AutomationDriver::up(std::string_view args) {
     }
     parts_.events.queue({InputEvent::Kind::PointerUp, it->first, it->second, {}});
     fingers_.erase(it);
+    return frames(1);
+}
+
+bool AutomationDriver::drag(std::string_view args) {
+    // "drag SEL DX DY": finger 0 presses at SEL's centre, moves by (DX, DY) canvas units (y up)
+    // over ten frames, as a player's swipe, and lifts.
+    std::string_view rest = args;
+    std::vector<std::string_view> words;
+    for (std::string_view w = firstWord(rest); !w.empty(); w = firstWord(rest))
+        words.push_back(w);
+    double dx = 0, dy = 0;
+    if (words.size() < 3 || !toDouble(words[words.size() - 2], dx) || !toDouble(words.back(), dy)) {
+        fail("drag: takes a selector and two distances, as in 'drag #List 0 600'");
+        return true;
+    }
+    const std::string_view selector =
+        trim(args.substr(0, static_cast<size_t>(words[words.size() - 2].data() - args.data())));
+    Object* o = select(selector);
+    Vec2 from;
+    if (!o || !centreOf(*o, selector, from)) return true;
+    // Canvas units to screen pixels: y grows downwards on the screen.
+    const Vec2 to = parts_.ui.canvasToScreen(parts_.ui.screenToCanvas(from) +
+                                             Vec2(static_cast<float>(dx), static_cast<float>(dy)));
+    parts_.events.queue({InputEvent::Kind::PointerDown, 0, from, {}});
+    if (!frames(1)) return false;
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+        const Vec2 at = from + (to - from) * (static_cast<float>(i) / kSteps);
+        parts_.events.queue({InputEvent::Kind::PointerMove, 0, at, {}});
+        if (!frames(1)) return false;
+    }
+    parts_.events.queue({InputEvent::Kind::PointerUp, 0, to, {}});
     return frames(1);
 }
 

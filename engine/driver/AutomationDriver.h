@@ -68,6 +68,7 @@ class AutomationDriver {
     bool tap(std::string_view args);
     bool down(std::string_view args);
     bool up(std::string_view args);
+    bool drag(std::string_view args);
     bool type(std::string_view text);
     bool key(std::string_view name);
     bool wait(std::string_view seconds);

@@ -46,6 +46,19 @@ TEST_F(ChatListGameTest, BeforeMobileDataEachChatShowsItsLastMessageAndNoMark) {
     EXPECT_EQ(run.lines.back(), "false") << "no answer button before mobile data";
 }
 
+// The chats below the fold are reached as a player would: swiping the list up.
+TEST_F(ChatListGameTest, SwipingTheListUpReachesTheLastChats) {
+    YaPresentado();
+    GameRun run = JugarSinFallos(std::string(kAbrir) +
+                                 "tap #IconoWitzapp\nwait 0.5\n"
+                                 "tap #ChatJesus\nwait 0.5\nvisible #ChatTitle\n"
+                                 "drag #ChatJulia 0 900\nwait 0.5\n"
+                                 "tap #ChatJesus\nwait 0.5\ntext #ChatTitle\nquit\n");
+    ASSERT_EQ(run.lines.size(), 2u) << run.transcript();
+    EXPECT_EQ(run.lines[0], "false") << "below the fold the finger misses the hidden chat";
+    EXPECT_EQ(run.lines[1], "Jesús");
+}
+
 TEST_F(ChatListGameTest, MobileDataMovesSixChatsUpMarkedAndReadMarksSurviveARelaunch) {
     YaPresentado();
     Guardar({{"ZV2_MAPAS", 1}});
