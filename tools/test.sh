@@ -15,4 +15,6 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build/asan
+# Every benchmark runs once as a smoke check (its figures come from a Release build).
+./zv_bench --benchmark_min_time=0.01 > benchmarks.txt || { cat benchmarks.txt; exit 1; }
 ctest --output-on-failure -j"$(nproc)" --timeout 300
