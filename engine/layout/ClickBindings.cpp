@@ -7,8 +7,10 @@ namespace eng {
 
 void ClickBindings::add(Button& button, BoundCall call) {
     if (!call.target || !call.bind) return;
-    if (auto f = call.bind(*call.target)) button.onClick().addListener(std::move(f));
+    uint64_t id = 0;
+    if (auto f = call.bind(*call.target)) id = button.onClick().addListener(std::move(f));
     calls_.push_back(std::move(call));
+    listeners_.push_back(id);
 }
 
 void ClickBindings::remapReferences(const CloneMap& map) {
@@ -21,13 +23,14 @@ void ClickBindings::remapReferences(const CloneMap& map) {
     if (!moved) return;
     Button* button = object().getComponent<Button>();
     if (!button) return;
-    // The copied button still calls the original targets. Its listeners are made again from the
-    // bindings.
-    // FIXME: listeners that code added to the template itself are dropped here; ClickEvent
-    // cannot remove single listeners yet.
-    button->onClick().reset();
-    for (const BoundCall& call : calls_)
-        if (auto f = call.bind(*call.target)) button->onClick().addListener(std::move(f));
+    // The copied button still calls the original targets: its bound listeners are made again
+    // for the copy's targets; listeners that code added to the template stay.
+    for (size_t i = 0; i < calls_.size(); ++i) {
+        if (listeners_[i]) button->onClick().removeListener(listeners_[i]);
+        listeners_[i] = 0;
+        if (auto f = calls_[i].bind(*calls_[i].target))
+            listeners_[i] = button->onClick().addListener(std::move(f));
+    }
 }
 
 }  // namespace eng

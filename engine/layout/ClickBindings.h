@@ -24,6 +24,8 @@ class ClickBindings : public ComponentOf<ClickBindings> {
 
   private:
     std::vector<BoundCall> calls_;
+    // The listener each call added to the button, so that a copy replaces only those.
+    std::vector<uint64_t> listeners_;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -7,32 +8,50 @@
 namespace eng {
 
 /// The listeners of a button. `removeAllListeners` and `reset` make sure that listeners added by
-/// an earlier dialog never fire again.
+/// an earlier dialog never fire again; `removeListener` takes away one listener by the id
+/// `addListener` gave it.
 class ClickEvent {
   public:
+    using ListenerId = uint64_t;
+
     ClickEvent() = default;
-    /// A copy has its own list (a copied button never shares listeners with the original).
-    ClickEvent(const ClickEvent& other)
-        : listeners_(std::make_shared<std::vector<std::function<void()>>>(*other.listeners_)) {}
+    /// A copy has its own list (a copied button never shares listeners with the original); the
+    /// listeners keep their ids.
+    ClickEvent(const ClickEvent& other) : state_(std::make_shared<State>(*other.state_)) {}
     ClickEvent& operator=(const ClickEvent& other) {
-        listeners_ = std::make_shared<std::vector<std::function<void()>>>(*other.listeners_);
+        state_ = std::make_shared<State>(*other.state_);
         return *this;
     }
-    void addListener(std::function<void()> f) { listeners_->push_back(std::move(f)); }
-    void removeAllListeners() { listeners_->clear(); }
+
+    ListenerId addListener(std::function<void()> f) {
+        const ListenerId id = ++state_->lastId;
+        state_->listeners.push_back({id, std::move(f)});
+        return id;
+    }
+    void removeListener(ListenerId id) {
+        std::erase_if(state_->listeners, [id](const Listener& l) { return l.id == id; });
+    }
+    void removeAllListeners() { state_->listeners.clear(); }
     /// Replaces the event with a fresh, empty one.
-    void reset() { listeners_ = std::make_shared<std::vector<std::function<void()>>>(); }
-    size_t listenerCount() const { return listeners_->size(); }
+    void reset() { state_ = std::make_shared<State>(); }
+    size_t listenerCount() const { return state_->listeners.size(); }
     /// Runs the listeners present when the click began (a listener may change the list).
     void invoke() const {
-        auto snapshot = *listeners_;
-        for (auto& f : snapshot)
-            if (f) f();
+        auto snapshot = state_->listeners;
+        for (auto& l : snapshot)
+            if (l.call) l.call();
     }
 
   private:
-    std::shared_ptr<std::vector<std::function<void()>>> listeners_ =
-        std::make_shared<std::vector<std::function<void()>>>();
+    struct Listener {
+        ListenerId id;
+        std::function<void()> call;
+    };
+    struct State {
+        std::vector<Listener> listeners;
+        ListenerId lastId = 0;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace eng

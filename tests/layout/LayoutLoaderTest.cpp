@@ -138,13 +138,17 @@ TEST_F(LayoutLoaderTest, CopiedTemplatesCallTheirOwnController) {
     eng::LayoutResult r = loader.load("layouts/template.xml");
     ASSERT_TRUE(r.ok()) << r.errors.report();
     eng::Object& item = *r.root->findPath("Item");
+    // A listener the game added to the template itself stays on the copy.
+    int added = 0;
+    item.findPath("Tap")->getComponent<eng::Button>()->onClick().addListener([&added] { ++added; });
     std::unique_ptr<eng::Object> copy = item.clone();
     copy->findPath("Tap")->getComponent<eng::Button>()->onClick().invoke();
     EXPECT_TRUE(item.getComponent<Probe>()->calls.empty());
     EXPECT_EQ(copy->getComponent<Probe>()->calls, (std::vector<std::string>{"Show 1"}));
+    EXPECT_EQ(added, 1);
     EXPECT_EQ(copy->getComponent<Probe>()->title,
               copy->findPath("Label")->getComponent<eng::Text>());
-    EXPECT_EQ(copy->findPath("Tap")->getComponent<eng::Button>()->onClick().listenerCount(), 1u);
+    EXPECT_EQ(copy->findPath("Tap")->getComponent<eng::Button>()->onClick().listenerCount(), 2u);
 }
 
 TEST_F(LayoutLoaderTest, ACallToADestroyedTargetDoesNothing) {
