@@ -111,6 +111,19 @@ void Image::draw(RenderContext& ctx) {
         }
         return;
     }
+    if (ctx.softwareRenderer()) {
+        dst = SDL_FRect{std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
+        auto whole = slicedAt(pic, static_cast<int>(dst.w), static_cast<int>(dst.h),
+                              sliceScale_ * ctx.scale());
+        SDL_Texture* wholeTex = whole ? whole->texture(r) : nullptr;
+        if (wholeTex) {
+            SDL_SetTextureColorMod(wholeTex, color_.r, color_.g, color_.b);
+            SDL_SetTextureAlphaMod(wholeTex, a);
+            SDL_SetTextureBlendMode(wholeTex, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyF(r, wholeTex, nullptr, &dst);
+            return;
+        }
+    }
     // Nine pieces: corners keep their size, edges stretch one way, the middle both.
     const int pw = pic->width(), ph = pic->height();
     const int L = border_[0], B = border_[1], R = border_[2], T = border_[3];
@@ -128,6 +141,39 @@ void Image::draw(RenderContext& ctx) {
             if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
             SDL_RenderCopyF(r, tex, &s, &d);
         }
+}
+
+std::shared_ptr<Picture> Image::slicedAt(const std::shared_ptr<Picture>& pic, int w, int h,
+                                         float k) {
+    if (sliced_ && slicedFrom_ == pic.get() && slicedW_ == w && slicedH_ == h && slicedK_ == k)
+        return sliced_;
+    SDL_Surface* src = pic->surface();
+    if (!src || w <= 0 || h <= 0 || src->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    const int pw = pic->width(), ph = pic->height();
+    const int L = border_[0], B = border_[1], R = border_[2], T = border_[3];
+    const int dl = std::min(static_cast<int>(std::lround(L * k)), w / 2);
+    const int dr = std::min(static_cast<int>(std::lround(R * k)), w / 2);
+    const int dt = std::min(static_cast<int>(std::lround(T * k)), h / 2);
+    const int db = std::min(static_cast<int>(std::lround(B * k)), h / 2);
+    const int sx[4] = {0, L, pw - R, pw};
+    const int sy[4] = {0, T, ph - B, ph};
+    const int dx[4] = {0, dl, w - dr, w};
+    const int dy[4] = {0, dt, h - db, h};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            SDL_Rect s{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+            SDL_Rect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+            SDL_SoftStretchLinear(src, &s, out, &d);
+        }
+    sliced_ = std::make_shared<Picture>(pic->name() + "#sliced", out);
+    slicedFrom_ = pic.get();
+    slicedW_ = w;
+    slicedH_ = h;
+    slicedK_ = k;
+    return sliced_;
 }
 
 }  // namespace eng

@@ -27,12 +27,25 @@ class Image : public ComponentOf<Image, Graphic> {
     void setSliceScale(float s);
 
     void draw(RenderContext& ctx) override;
+    /// Drawn, it hides everything under its rectangle: an opaque colour, or an opaque picture
+    /// stretched over it.
+    bool coversOpaquely() const {
+        if (color_.a != 255) return false;
+        return !sprite_ || (sprite_->opaque() && !preserveAspect_);
+    }
 
   private:
     std::shared_ptr<Picture> sprite_;
     bool preserveAspect_ = false;
     int border_[4] = {0, 0, 0, 0};
     float sliceScale_ = 1.0f;
+    // Software renderers: the nine pieces put together once at the drawn size, then copied
+    // whole (nine scaled, blended copies per frame cost several times more).
+    std::shared_ptr<Picture> sliced_;
+    const Picture* slicedFrom_ = nullptr;
+    int slicedW_ = 0, slicedH_ = 0;
+    float slicedK_ = 0;
+    std::shared_ptr<Picture> slicedAt(const std::shared_ptr<Picture>& pic, int w, int h, float k);
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
@@ -84,6 +85,8 @@ void UiSystem::render(Scene& scene) {
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
+    skipBelow_ = coveredGraphics(scene);
+    graphicIndex_ = 0;
     for (Canvas* canvas : canvases(scene)) {
         Object& o = canvas->object();
         const auto* scaler = o.getComponent<CanvasScaler>();
@@ -112,19 +115,54 @@ void UiSystem::drawObject(Object& o, RenderContext& ctx) {
     ctx.worldRect = rt.worldRect();
     ctx.worldRotation = rt.worldRotation();
     ctx.pivot = rt.pivot();
-    if (!ctx.clippedAway(ctx.worldRect) || ctx.worldRotation != 0) {
-        for (auto& c : o.components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-                ctx.object = &o;
-                ctx.worldRect = rt.worldRect();
-                g->draw(ctx);
-            }
-    }
+    const bool seen = !ctx.clippedAway(ctx.worldRect) || ctx.worldRotation != 0;
+    for (auto& c : o.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+            // Graphics under an opaque full-screen picture would be painted over: not drawn.
+            if (graphicIndex_++ < skipBelow_ || !seen) continue;
+            ctx.object = &o;
+            ctx.worldRect = rt.worldRect();
+            g->draw(ctx);
+        }
     if (mask) ctx.pushClip(rt.worldRect());
     for (size_t i = 0; i < o.childCount(); ++i)
         drawObject(*o.child(i), ctx);
     if (mask) ctx.popClip();
     ctx.roundMask = wasRound;
+}
+
+int UiSystem::coveredGraphics(Scene& scene) {
+    int index = 0, cover = 0;
+    for (Canvas* canvas : canvases(scene)) {
+        // A 3D layer is drawn between canvases: nothing is skipped then.
+        if (canvas->renderMode() == RenderMode::CameraSpace) return 0;
+        const auto* scaler = canvas->object().getComponent<CanvasScaler>();
+        const float scale =
+            scaler ? scaler->scaleFor(Vec2(static_cast<float>(width_), static_cast<float>(height_)))
+                   : 1.0f;
+        findCover(canvas->object(), scale, false, index, cover);
+    }
+    return cover;
+}
+
+void UiSystem::findCover(Object& o, float scale, bool masked, int& index, int& cover) {
+    if (!o.activeInHierarchy()) return;
+    const RectTransform& rt = o.rect();
+    for (auto& c : o.components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g) continue;
+        const int at = index++;
+        auto* image = dynamic_cast<Image*>(g);
+        if (masked || !image || !image->coversOpaquely() || rt.worldRotation() != 0) continue;
+        const Rect& r = rt.worldRect();
+        // In screen pixels, the picture must reach every edge.
+        if (r.min.x * scale <= 0 && r.min.y * scale <= 0 && r.max().x * scale >= width_ &&
+            r.max().y * scale >= height_)
+            cover = at;
+    }
+    const bool maskedBelow = masked || o.getComponent<Mask>() != nullptr;
+    for (size_t i = 0; i < o.childCount(); ++i)
+        findCover(*o.child(i), scale, maskedBelow, index, cover);
 }
 
 Vec2 UiSystem::screenToCanvas(Vec2 px) const {

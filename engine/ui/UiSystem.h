@@ -60,6 +60,10 @@ class UiSystem : public FrameSystem {
                       Vec2 parentPivotWorld, Vec2 scale, float rotation);
     void drawObject(Object& o, RenderContext& ctx);
     Object* raycastObject(Object& o, Vec2 p, bool& blocked);
+    /// How many graphics, in drawing order, lie under the last opaque picture that fills the
+    /// whole screen (they would be painted over).
+    int coveredGraphics(Scene& scene);
+    void findCover(Object& o, float scale, bool masked, int& index, int& cover);
     std::vector<Canvas*> canvases(Scene& scene);
 
     SDL_Renderer* renderer_;
@@ -67,6 +71,8 @@ class UiSystem : public FrameSystem {
     float mainScale_ = 1;
     bool forceRedraw_ = true;
     bool drawOnDemand_ = false;
+    int skipBelow_ = 0;
+    int graphicIndex_ = 0;
     bool drewLastFrame_ = false;
     uint64_t framesDrawn_ = 0;
     bool layoutValid_ = false;
