@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Tweens.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/ColorTween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/EndGameTextos.h"
@@ -73,16 +74,7 @@ void EndGameController::OnDisable() {
 
 eng::Sequence EndGameController::Animacion() {
     co_await eng::Seconds{ESPERA_BATERIA};
-    if (background) {
-        eng::Image* cubierta = background;
-        const eng::Color desde = cubierta->color();
-        const eng::Color hasta = finalColor;
-        if (eng::Tweens* tweens = eng::Tweens::current())
-            tweens->start(cubierta->object(), eng::TweenProperty::Color, FUNDIDO,
-                          eng::Ease::OutQuad, [cubierta, desde, hasta](float t) {
-                              cubierta->setColor(eng::Color::lerp(desde, hasta, t));
-                          });
-    }
+    if (background) eng::tweenColor(*background, finalColor, FUNDIDO);
     Mostrar(bateria, false);
     co_await eng::Seconds{FUNDIDO};
     Mostrar(background ? &background->object() : nullptr, false);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/ColorTween.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -65,6 +67,25 @@ TEST(Tweens, DestroyedTargetEndsQuietly) {
     f.frames(2);
     f.obj->destroy();
     f.frames(3);
+    EXPECT_EQ(f.engine.tweens().count(), 0u);
+}
+
+TEST(Tweens, ColourFadeReachesItsColourAndANewFadeReplacesIt) {
+    Fixture f;
+    auto& image = f.obj->addComponent<eng::Image>();
+    image.setColor({0, 0, 0, 255});
+    eng::tweenColor(image, {20, 18, 51, 255}, 2.0f);
+    f.frames(30);
+    const eng::Color half = image.color();
+    EXPECT_GT(half.b, 51 / 2) << "out-quad is past the midpoint at half time";
+    EXPECT_LT(half.b, 51);
+    f.frames(30);
+    EXPECT_EQ(image.color(), (eng::Color{20, 18, 51, 255}));
+    eng::tweenColor(image, {255, 255, 255, 0}, 1.0f);
+    f.frames(5);
+    eng::tweenColor(image, {0, 0, 0, 255}, 0.5f);
+    f.frames(20);
+    EXPECT_EQ(image.color(), (eng::Color{0, 0, 0, 255}));
     EXPECT_EQ(f.engine.tweens().count(), 0u);
 }
 
