@@ -10,6 +10,7 @@
 #include "engine/platform/TextJoin.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureWarmup.h"
 #include "engine/ui/Text.h"
 #include "shell/GameComponents.h"
 #include "shell/LanguageScene.h"
@@ -132,6 +133,9 @@ std::unique_ptr<eng::Scene> GameScenes::build(const eng::ComponentRegistry& regi
     if (!alone && layout == kBootLayout && options.language)
         if (auto* boot = result.root->getComponentInChildren<LanguageScene>(true))
             boot->eleccionAutomatica = options.language;
+
+    // What shows first is decoded here, on the loading thread; hidden screens wait until shown.
+    eng::decodeShownPictures(*result.root);
 
     auto scene = std::make_unique<eng::Scene>(sceneName);
     if (alone) {

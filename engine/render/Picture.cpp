@@ -8,24 +8,52 @@
 
 namespace eng {
 
-Picture::Picture(std::string name, SDL_Surface* surface)
-    : name_(std::move(name)), surface_(surface) {
-    if (surface_) {
-        width_ = surface_->w;
-        height_ = surface_->h;
-        opaque_ = surface_->format->BytesPerPixel == 4 && surface_->format->Amask != 0;
-        SDL_LockSurface(surface_);
-        for (int y = 0; y < height_ && opaque_; ++y) {
-            const auto* row =
-                static_cast<const Uint32*>(surface_->pixels) + y * (surface_->pitch / 4);
-            for (int x = 0; x < width_; ++x)
-                if ((row[x] & surface_->format->Amask) != surface_->format->Amask) {
-                    opaque_ = false;
-                    break;
-                }
+Picture::Picture(std::string name, SDL_Surface* surface) : name_(std::move(name)) {
+    adopt(surface);
+}
+
+Picture::Picture(std::string name) : name_(std::move(name)), lazy_(true) {}
+
+std::shared_ptr<Picture> Picture::fromAsset(std::string name) {
+    return std::shared_ptr<Picture>(new Picture(std::move(name)));
+}
+
+const Picture& Picture::decoded() const {
+    if (!lazy_) return *this;
+    std::call_once(decodeOnce_, [this] {
+        auto* self = const_cast<Picture*>(this);
+        const std::string path = Assets::path(name_);
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        SDL_Surface* pixels = nullptr;
+        if (loaded) {
+            // One pixel format for every picture, the one SDL blends fastest.
+            pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
         }
-        SDL_UnlockSurface(surface_);
+        if (!pixels)
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Picture '%s' could not be decoded: %s",
+                         name_.c_str(), IMG_GetError());
+        self->adopt(pixels);
+    });
+    return *this;
+}
+
+void Picture::adopt(SDL_Surface* surface) {
+    surface_ = surface;
+    if (!surface_) return;
+    width_ = surface_->w;
+    height_ = surface_->h;
+    opaque_ = surface_->format->BytesPerPixel == 4 && surface_->format->Amask != 0;
+    SDL_LockSurface(surface_);
+    for (int y = 0; y < height_ && opaque_; ++y) {
+        const auto* row = static_cast<const Uint32*>(surface_->pixels) + y * (surface_->pitch / 4);
+        for (int x = 0; x < width_; ++x)
+            if ((row[x] & surface_->format->Amask) != surface_->format->Amask) {
+                opaque_ = false;
+                break;
+            }
     }
+    SDL_UnlockSurface(surface_);
 }
 
 Picture::~Picture() {
@@ -37,6 +65,7 @@ Picture::~Picture() {
 
 SDL_Texture* Picture::texture(SDL_Renderer* renderer) {
     if (texture_ && textureOwner_ == renderer) return texture_;
+    decoded();
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = surface_ ? SDL_CreateTextureFromSurface(renderer, surface_) : nullptr;
     if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
@@ -55,6 +84,7 @@ void Picture::releaseTextures() {
 }
 
 SDL_Texture* Picture::textureAt(SDL_Renderer* renderer, int w, int h) {
+    decoded();
     if (!surface_ || w <= 0 || h <= 0) return nullptr;
     if (w == width_ && h == height_) return texture(renderer);
     for (auto& sc : scaled_)
@@ -85,20 +115,12 @@ std::shared_ptr<Picture> PictureCache::get(const std::string& name) {
         auto it = pictures_.find(name);
         if (it != pictures_.end()) return it->second;
     }
+    // Only the file is looked for here; its pixels are decoded when first needed.
     std::shared_ptr<Picture> picture;
-    if (Assets::isSafeName(name)) {
-        const std::string path = Assets::path(name);
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (loaded) {
-            // One pixel format for every picture, the one SDL blends fastest.
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(loaded);
-            if (rgba) picture = std::make_shared<Picture>(name, rgba);
-        }
-        if (!picture)
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Picture '%s' could not be loaded: %s",
-                         name.c_str(), IMG_GetError());
-    }
+    if (Assets::isSafeName(name) && Assets::exists(name)) picture = Picture::fromAsset(name);
+    if (!picture)
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Picture '%s' is not in the content folder",
+                     name.c_str());
     std::lock_guard lock(mutex_);
     auto [it, inserted] = pictures_.emplace(name, picture);
     return it->second;
