@@ -25,16 +25,7 @@ void Object::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     FrameDirty::mark();
-    const bool parentActive = parent_ ? parent_->activeInHierarchy_ : rootScene_ != nullptr;
-    std::vector<Object*> changed;
-    collectActivationChanges(parentActive, changed);
-    if (changed.empty()) return;
-    Scene* s = scene();
-    if (!s || !s->isLive()) return;
-    if (activeInHierarchy_)
-        s->runActivation(changed);
-    else
-        s->runDeactivation(changed);
+    refreshActiveInHierarchy();
 }
 
 void Object::collectActivationChanges(bool parentActive, std::vector<Object*>& changed) {

@@ -22,6 +22,15 @@ void collectAll(Object& o, std::vector<Object*>& out) {
         collectAll(*o.child(i), out);
 }
 
+// Weak references: a hook may destroy objects of the list being walked.
+std::vector<ObjectRef> refsOf(const std::vector<Object*>& objects) {
+    std::vector<ObjectRef> refs;
+    refs.reserve(objects.size());
+    for (auto* o : objects)
+        refs.push_back(o->ref());
+    return refs;
+}
+
 template <class F>
 void forEachBehaviourOf(Object& o, F&& f) {
     // Snapshot: a hook may add components to its own object.
@@ -56,19 +65,9 @@ void Scene::shutdown() {
     if (!live_) return;
     std::vector<Object*> all;
     collectAll(*root_, all);
-    std::vector<ObjectRef> refs;
-    for (auto* o : all)
-        refs.push_back(o->ref());
-    for (auto& r : refs) {
-        Object* o = r.get();
-        if (!o) continue;
-        forEachBehaviourOf(*o, [](Behaviour& b) {
-            if (!b.enabled_) return;
-            b.enabled_ = false;
-            if (auto* runner = SequenceRunner::current()) runner->stopOwner(&b);
-            b.OnDisable();
-        });
-    }
+    const std::vector<ObjectRef> refs = refsOf(all);
+    for (auto& r : refs)
+        if (Object* o = r.get()) forEachBehaviourOf(*o, [](Behaviour& b) { disable(b); });
     for (auto& r : refs) {
         Object* o = r.get();
         if (!o) continue;
@@ -77,6 +76,13 @@ void Scene::shutdown() {
         });
     }
     live_ = false;
+}
+
+void Scene::disable(Behaviour& b) {
+    if (!b.enabled_) return;
+    b.enabled_ = false;
+    if (auto* runner = SequenceRunner::current()) runner->stopOwner(&b);
+    b.OnDisable();
 }
 
 void Scene::registerBehaviour(Behaviour& b) {
@@ -116,11 +122,7 @@ void Scene::enableBehaviour(Behaviour& b) {
 }
 
 void Scene::runActivation(const std::vector<Object*>& changed) {
-    std::vector<ObjectRef> refs;
-    refs.reserve(changed.size());
-    for (auto* o : changed)
-        refs.push_back(o->ref());
-    for (auto& r : refs) {
+    for (auto& r : refsOf(changed)) {
         Object* o = r.get();
         if (!o || !o->activeInHierarchy()) continue;
         forEachBehaviourOf(*o, [this](Behaviour& b) { enableBehaviour(b); });
@@ -128,18 +130,11 @@ void Scene::runActivation(const std::vector<Object*>& changed) {
 }
 
 void Scene::runDeactivation(const std::vector<Object*>& changed) {
-    std::vector<ObjectRef> refs;
-    refs.reserve(changed.size());
-    for (auto* o : changed)
-        refs.push_back(o->ref());
-    for (auto& r : refs) {
+    for (auto& r : refsOf(changed)) {
         Object* o = r.get();
         if (!o || o->activeInHierarchy()) continue;
         forEachBehaviourOf(*o, [o](Behaviour& b) {
-            if (!b.enabled_ || o->activeInHierarchy()) return;
-            b.enabled_ = false;
-            if (auto* runner = SequenceRunner::current()) runner->stopOwner(&b);
-            b.OnDisable();
+            if (!o->activeInHierarchy()) disable(b);
         });
     }
 }

@@ -56,6 +56,8 @@ class Scene {
 
   private:
     void registerBehaviour(Behaviour& behaviour);
+    /// OnDisable for a behaviour that is enabled, its sequences stopped first.
+    static void disable(Behaviour& behaviour);
     void destroyNow(Object& object);
     template <class F>
     void forEachBehaviour(F&& f);
