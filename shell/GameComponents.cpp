@@ -3,6 +3,7 @@
 #include "apps/chat/ComponentesChat.h"
 #include "apps/docs/ComponentesAjustes.h"
 #include "apps/docs/InfoComponents.h"
+#include "apps/docs/calculator/ComponentesCalculadora.h"
 #include "apps/framework/FrameworkComponents.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "shell/ComponentesFinJuego.h"
@@ -21,6 +22,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesChat(registry);
     RegistrarComponentesAjustes(registry);
     RegistrarComponentesInfo(registry);
+    RegistrarComponentesCalculadora(registry);
 }
 
 }  // namespace zv
