@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +14,14 @@ struct CommandLine {
     std::string layout;      // --layout NAME: show one layout of content/layouts (designers)
     bool simulateGyro = false;
     int width = 0, height = 0;  // --size WxH of the drawing area
+    bool help = false;          // --help: print the options and stop
+    bool version = false;       // --version: print the version and stop
     std::string error;          // set when the arguments make no sense
 
     static CommandLine parse(const std::vector<std::string>& args);
-    static const char* usage();
+    /// One line per option, from the same table the parser reads.
+    static std::string usage();
+    static const char* versionText();
 };
 
 }  // namespace zv

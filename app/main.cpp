@@ -1,6 +1,8 @@
 // The game binary: reads the command line, wires the host (window or offscreen), registers the
 // game's scenes and starts the boot scene; with --script a driver plays the game from a script.
 
+#include <SDL_main.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -12,7 +14,15 @@
 #include "app/GameScenes.h"
 #include "engine/backend/Host.h"
 #include "engine/driver/AutomationDriver.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Storage.h"
+
+// On Android SDL_main.h renames main() to SDL_main(), which the activity calls in the loaded
+// libmain.so. The desktop build of that library (ZV_MAIN_LIBRARY) does the same rename, so the
+// library exports the very entry point a phone calls.
+#if defined(ZV_MAIN_LIBRARY) && !defined(main)
+#define main SDL_main
+#endif
 
 namespace {
 
@@ -39,11 +49,21 @@ int main(int argc, char** argv) {
     const zv::CommandLine options =
         zv::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!options.error.empty()) {
-        std::fprintf(stderr, "zorvik2: %s\n%s", options.error.c_str(), zv::CommandLine::usage());
+        std::fprintf(stderr, "zorvik2: %s\nTry 'zorvik2 --help' for the list of options.\n",
+                     options.error.c_str());
         return 2;
+    }
+    if (options.help) {
+        std::fputs(zv::CommandLine::usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts(zv::CommandLine::versionText());
+        return 0;
     }
 
     eng::Storage::setApplication("Zorvik", "Zorvik 2");
+    eng::Assets::setPackageName("zorvik2");
     eng::Host host(
         eng::Host::Options{options.offscreen, options.width, options.height, options.dataDir});
     if (!host.ok()) {

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace eng {
 
 namespace {
@@ -9,6 +12,11 @@ namespace {
 std::string& rootFolder() {
     static std::string root;
     return root;
+}
+
+std::string& packageName() {
+    static std::string name;
+    return name;
 }
 
 }  // namespace
@@ -19,13 +27,40 @@ void Assets::setRoot(const std::string& folder) {
     rootFolder() = std::move(root);
 }
 
+void Assets::setPackageName(const std::string& name) {
+    packageName() = name;
+}
+
+std::vector<std::string> Assets::candidateRoots(const std::string& base) {
+    // Beside the executable (the build folder, a portable archive), then the install prefix's
+    // data folder (bin/<package> finds ../share/<package>/).
+    std::vector<std::string> roots = {base + "content/"};
+    if (!packageName().empty()) roots.push_back(base + "../share/" + packageName() + "/");
+    return roots;
+}
+
 const std::string& Assets::root() {
     std::string& root = rootFolder();
     if (root.empty()) {
         char* base = SDL_GetBasePath();
         if (base) {
-            root = std::string(base) + "content/";
+            const std::vector<std::string> candidates = candidateRoots(base);
             SDL_free(base);
+            for (const std::string& c : candidates) {
+                std::error_code ec;
+                if (std::filesystem::is_directory(c, ec)) {
+                    root = c;
+                    break;
+                }
+            }
+            if (root.empty()) {
+                root = candidates.front();
+                std::string looked;
+                for (const std::string& c : candidates)
+                    looked += (looked.empty() ? "" : ", ") + c;
+                SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                             "Assets: no content folder found; looked in %s", looked.c_str());
+            }
         } else {
             // No base path (Android): relative names resolve inside the package's assets.
             root = "content/";

@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "engine/platform/AudioClip.h"
 
 namespace eng {
@@ -30,22 +35,53 @@ AudioState& state() {
     return s;
 }
 
+// The Linux sound libraries print their own stack of errors on standard error when a machine has
+// no sound card, before SDL can say anything. The game says it once, in its own words: standard
+// error is sent to /dev/null while the device is looked for (nothing else runs yet at start-up).
+class QuietStandardError {
+  public:
+    QuietStandardError() {
+#if defined(__linux__) && !defined(__ANDROID__)
+        saved_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+#endif
+    }
+    ~QuietStandardError() {
+#if defined(__linux__) && !defined(__ANDROID__)
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+#endif
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    [[maybe_unused]] int saved_ = -1;
+};
+
 }  // namespace
 
 bool Audio::init() {
     AudioState& s = state();
     if (s.tried) return s.open;
     s.tried = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SDL_Log("Audio: no audio system (%s); the game runs without sound", SDL_GetError());
-        return false;
+    bool opened = false;
+    {
+        QuietStandardError quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            s.subsystemStarted = true;
+            // Ogg and MP3 decoders are optional: WAV always works, so a missing one is not fatal.
+            Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+            opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+        }
     }
-    s.subsystemStarted = true;
-    // Ogg and MP3 decoders are optional: WAV always works, so a missing decoder is not fatal.
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_Log("Audio: the audio device cannot be opened (%s); the game runs without sound",
-                Mix_GetError());
+    if (!opened) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "no audio device: playing without sound (%s)",
+                    SDL_GetError());
         return false;
     }
     s.open = true;
