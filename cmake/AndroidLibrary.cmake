@@ -18,3 +18,14 @@ if(ZV_ANDROID_LIBRARY)
   target_link_libraries(zv_libmain_host PRIVATE ${CMAKE_DL_LIBS})
   add_dependencies(zv_libmain_host main)
 endif()
+
+if(ZV_ANDROID_LIBRARY AND ZV_BUILD_TESTS)
+  # The activity's path: load the library, call SDL_main, reach the phone's home screen.
+  add_test(NAME LibMain.PlaysAScriptThroughDlopen
+    COMMAND zv_libmain_host $<TARGET_FILE:main> --offscreen --lang es
+            --data-dir ${CMAKE_BINARY_DIR}/libmain-test-data
+            --script ${CMAKE_SOURCE_DIR}/tests/libmain_host/script.txt)
+  set_tests_properties(LibMain.PlaysAScriptThroughDlopen PROPERTIES
+    PASS_REGULAR_EXPRESSION "^true\n"
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endif()

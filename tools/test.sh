@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZV_SANITIZE=ON
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZV_SANITIZE=ON -DZV_ANDROID_LIBRARY=ON
 cmake --build build/asan -j"$(nproc)"
 # Formatting is part of the build's promises.
 if ! git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror; then
@@ -18,3 +18,6 @@ cd build/asan
 # Every benchmark runs once as a smoke check (its figures come from a Release build).
 ./zv_bench --benchmark_min_time=0.01 > benchmarks.txt || { cat benchmarks.txt; exit 1; }
 ctest --output-on-failure -j"$(nproc)" --timeout 300
+# The game as a player installs it: cmake --install, the .deb and the .tar.gz.
+cd ../..
+tools/check-install.sh build/asan
