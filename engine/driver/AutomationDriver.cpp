@@ -141,6 +141,8 @@ bool AutomationDriver::runLine(std::string_view line) {
         going = type(text);
     } else if (command == "key") {
         going = key(rest);
+    } else if (command == "wheel") {
+        going = wheel(rest);
     } else if (command == "wait") {
         going = wait(rest);
     } else if (command == "frames") {
@@ -245,6 +247,30 @@ bool AutomationDriver::drag(std::string_view args) {
         if (!frames(1)) return false;
     }
     parts_.events.queue({InputEvent::Kind::PointerUp, 0, to, {}});
+    return frames(1);
+}
+
+bool AutomationDriver::wheel(std::string_view args) {
+    // "wheel SEL STEPS": the mouse wheel turned STEPS notches over SEL's centre (> 0 shows what
+    // lies further down).
+    std::string_view rest = args;
+    std::vector<std::string_view> words;
+    for (std::string_view w = firstWord(rest); !w.empty(); w = firstWord(rest))
+        words.push_back(w);
+    double steps = 0;
+    if (words.size() < 2 || !toDouble(words.back(), steps) || !std::isfinite(steps) ||
+        std::abs(steps) > 1000) {
+        fail("wheel: takes a selector and a number of steps, as in 'wheel #List 3'");
+        return true;
+    }
+    const std::string_view selector =
+        trim(args.substr(0, static_cast<size_t>(words.back().data() - args.data())));
+    Object* o = select(selector);
+    Vec2 at;
+    if (!o || !centreOf(*o, selector, at)) return true;
+    InputEvent e{InputEvent::Kind::Scroll, 0, at, {}};
+    e.steps = static_cast<float>(steps);
+    parts_.events.queue(std::move(e));
     return frames(1);
 }
 

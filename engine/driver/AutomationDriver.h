@@ -69,6 +69,7 @@ class AutomationDriver {
     bool down(std::string_view args);
     bool up(std::string_view args);
     bool drag(std::string_view args);
+    bool wheel(std::string_view args);
     bool type(std::string_view text);
     bool key(std::string_view name);
     bool wait(std::string_view seconds);

@@ -86,6 +86,9 @@ void EventSystem::dispatchInput(Scene& scene) {
             case InputEvent::Kind::Submit:
                 if (auto* f = focused()) f->submit();
                 break;
+            case InputEvent::Kind::Scroll:
+                scroll(scene, e);
+                break;
             case InputEvent::Kind::Back: {
                 auto listeners = backListeners_;
                 for (auto& l : listeners)
@@ -160,6 +163,14 @@ void EventSystem::move(const InputEvent& e) {
     }
     press.last = p;
     handlerOf<DragHandler>(*d)->onDrag(PointerEvent{e.pointerId, p, delta});
+}
+
+void EventSystem::scroll(Scene& scene, const InputEvent& e) {
+    // The wheel goes to the nearest scroll view under the pointer, whatever lies on top of it
+    // inside that view (rows, bubbles, buttons).
+    const Vec2 p = ui_.screenToCanvas(e.pixels);
+    if (Object* h = nearest<ScrollHandler>(ui_.raycast(scene, p)))
+        handlerOf<ScrollHandler>(*h)->onScroll(PointerEvent{e.pointerId, p, {0, 0}}, e.steps);
 }
 
 }  // namespace eng

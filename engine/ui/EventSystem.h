@@ -15,11 +15,12 @@ class InputField;
 
 /// Raw input of a frame, queued by the backend or the automation driver (screen pixels, y down).
 struct InputEvent {
-    enum class Kind { PointerDown, PointerUp, PointerMove, Text, Backspace, Back, Submit };
+    enum class Kind { PointerDown, PointerUp, PointerMove, Text, Backspace, Back, Submit, Scroll };
     Kind kind;
     int pointerId = 0;
     Vec2 pixels;
     std::string text;
+    float steps = 0;  // Scroll: wheel steps, > 0 towards what lies further down
 };
 
 /// The one input dispatch of the engine: turns raw touches into presses, releases, clicks and
@@ -60,6 +61,7 @@ class EventSystem : public FrameSystem {
     void down(Scene& scene, const InputEvent& e);
     void up(Scene& scene, const InputEvent& e);
     void move(const InputEvent& e);
+    void scroll(Scene& scene, const InputEvent& e);
 
     UiSystem& ui_;
     std::vector<InputEvent> pending_;

@@ -32,6 +32,14 @@ class PointerClickHandler {
     virtual void onPointerClick(const PointerEvent& e) = 0;
 };
 
+/// The mouse wheel over an object: `steps` > 0 asks to see what lies further down (the wheel
+/// turned towards the player), as a phone's upward swipe.
+class ScrollHandler {
+  public:
+    virtual ~ScrollHandler() = default;
+    virtual void onScroll(const PointerEvent& e, float steps) = 0;
+};
+
 class DragHandler {
   public:
     virtual ~DragHandler() = default;

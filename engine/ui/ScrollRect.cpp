@@ -34,6 +34,11 @@ void ScrollRect::onDrag(const PointerEvent& e) {
     setVerticalPosition(position_ - e.delta.y / overflow_);
 }
 
+void ScrollRect::onScroll(const PointerEvent&, float steps) {
+    if (overflow_ <= 0) return;
+    setVerticalPosition(position_ - steps * kWheelStep / overflow_);
+}
+
 void ScrollRect::remapReferences(const CloneMap& map) {
     content_ = map.remap(content_);
 }

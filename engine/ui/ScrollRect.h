@@ -8,7 +8,10 @@ namespace eng {
 
 /// A vertical scroll view: its content (a child, usually with a VerticalLayoutGroup) slides
 /// inside the view's rectangle. Position 1 shows the top, 0 the bottom.
-class ScrollRect : public ComponentOf<ScrollRect>, public LayoutController, public DragHandler {
+class ScrollRect : public ComponentOf<ScrollRect>,
+                   public LayoutController,
+                   public DragHandler,
+                   public ScrollHandler {
   public:
     static constexpr const char* kTypeName = "ScrollRect";
 
@@ -21,6 +24,9 @@ class ScrollRect : public ComponentOf<ScrollRect>, public LayoutController, publ
 
     void layoutChildren(Object& self, const Rect& selfLocal) override;
     void onDrag(const PointerEvent& e) override;
+    void onScroll(const PointerEvent& e, float steps) override;
+    /// Canvas units one wheel step moves the content.
+    static constexpr float kWheelStep = 160;
     void remapReferences(const CloneMap& map) override;
 
   private:

@@ -59,6 +59,21 @@ TEST_F(ChatListGameTest, SwipingTheListUpReachesTheLastChats) {
     EXPECT_EQ(run.lines[1], "Jesús");
 }
 
+// On desktop the mouse wheel does what the swipe does; turned back, it brings the top back.
+TEST_F(ChatListGameTest, TheMouseWheelScrollsTheListDownAndBackUp) {
+    YaPresentado();
+    GameRun run = JugarSinFallos(std::string(kAbrir) +
+                                 "tap #IconoWitzapp\nwait 0.5\n"
+                                 "wheel #ChatJulia 6\nwait 0.5\n"
+                                 "tap #ChatJesus\nwait 0.5\ntext #ChatTitle\n"
+                                 "tap #WitzappBack\nwait 0.5\n"
+                                 "wheel #ChatJesus -20\nwait 0.5\n"
+                                 "tap #ChatJulia\nwait 0.5\ntext #ChatTitle\nquit\n");
+    ASSERT_EQ(run.lines.size(), 2u) << run.transcript();
+    EXPECT_EQ(run.lines[0], "Jesús");
+    EXPECT_EQ(run.lines[1], "Julia");
+}
+
 TEST_F(ChatListGameTest, MobileDataMovesSixChatsUpMarkedAndReadMarksSurviveARelaunch) {
     YaPresentado();
     Guardar({{"ZV2_MAPAS", 1}});

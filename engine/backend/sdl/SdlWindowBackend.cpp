@@ -94,6 +94,17 @@ void SdlWindowBackend::togglePin(EventSystem& events, Vec2 at) {
     FrameDirty::mark();
 }
 
+void SdlWindowBackend::toggleFullScreen() {
+    // The desktop's own full-screen mode: no mode switch, and the same 9:16 letterbox, which the
+    // size change that follows lays out again.
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Full screen is not available: %s",
+                    SDL_GetError());
+    updateViewport();
+    FrameDirty::mark();
+}
+
 bool SdlWindowBackend::pumpEvents(EventSystem& events) {
     using K = InputEvent::Kind;
     SDL_Event e;
@@ -101,6 +112,8 @@ bool SdlWindowBackend::pumpEvents(EventSystem& events) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
+                // Closing the window keeps everything, as going to the background does.
+                if (onBackground) onBackground();
                 running = false;
                 break;
             case SDL_WINDOWEVENT:
@@ -140,8 +153,18 @@ bool SdlWindowBackend::pumpEvents(EventSystem& events) {
                     events.queue(
                         {K::PointerMove, kMouseFinger, toArea(e.motion.x, e.motion.y), {}});
                 break;
-            case SDL_MOUSEWHEEL:
+            case SDL_MOUSEWHEEL: {
+                // The wheel turned towards the player shows what lies further down, as an upward
+                // swipe on a phone; "natural" scrolling flips the sign, which SDL reports.
+                float steps = -e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+                if (steps == 0) break;
+                InputEvent wheel{
+                    K::Scroll, kMouseFinger, toArea(e.wheel.mouseX, e.wheel.mouseY), {}};
+                wheel.steps = steps;
+                events.queue(std::move(wheel));
                 break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
@@ -159,7 +182,9 @@ bool SdlWindowBackend::pumpEvents(EventSystem& events) {
                 events.queue({K::Text, 0, {}, e.text.text});
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                    toggleFullScreen();
+                } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                     events.queue({K::Back, 0, {}, {}});
                 } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
                     events.queue({K::Backspace, 0, {}, {}});

@@ -26,6 +26,7 @@ class SdlWindowBackend : public Backend {
 
   private:
     void updateViewport();
+    void toggleFullScreen();
     Vec2 toArea(int x, int y) const;
     void togglePin(EventSystem& events, Vec2 at);
 
