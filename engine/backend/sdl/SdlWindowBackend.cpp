@@ -18,6 +18,9 @@ SdlWindowBackend::SdlWindowBackend(int width, int height) {
     // Touches arrive as touches; the mouse stays the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Android's back button arrives as SDLK_AC_BACK (the phone's back key) instead of closing
+    // the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         SDL_Log("No video: %s", SDL_GetError());
         return;
@@ -128,6 +131,7 @@ bool SdlWindowBackend::pumpEvents(EventSystem& events) {
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_TERMINATING:
                 if (onBackground) onBackground();
                 break;
             case SDL_MOUSEBUTTONDOWN: {
