@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Object.h"
+#include "engine/render/PictureAlt.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -73,8 +74,11 @@ void TreeDump::write(const Object& o, const UiSystem& ui, std::ostream& out, int
         << '"';
     if (const Text* t = o.getComponent<Text>())
         out << " text=\"" << escape(t->visibleText()) << '"';
-    if (const Image* i = o.getComponent<Image>(); i && i->sprite())
+    if (const Image* i = o.getComponent<Image>(); i && i->sprite()) {
         out << " sprite=\"" << escape(i->sprite()->name()) << '"';
+        if (const std::string alt = PictureAlt::of(i->sprite()->name()); !alt.empty())
+            out << " alt=\"" << escape(alt) << '"';
+    }
     if (const Graphic* g = o.getComponent<Graphic>())
         out << " color=\"" << hexColor(g->color()) << '"';
     if (const Button* b = o.getComponent<Button>())

@@ -135,4 +135,32 @@ TEST(AutomationDriver, AShotThatCannotBeWrittenIsAFailure) {
         << f.out.str();
 }
 
+// A picture's alt text (the file the content build writes beside it) is what `dump` shows of it,
+// line breaks kept; a picture without one has no alt attribute.
+TEST(AutomationDriver, DumpShowsTheAltTextOfAPicture) {
+    DriverFixture f("driver/pictures.xml");
+    ASSERT_TRUE(f.errors.empty()) << f.errors.report();
+    std::string alt =
+        zvtest::readFile(std::string(ZV_CONTENT_DIR) + "/images/clues/gallery/photo5_en.alt")
+            .value_or("");
+    ASSERT_FALSE(alt.empty());
+    while (alt.back() == '\n')
+        alt.pop_back();
+    std::string escaped;
+    for (char c : alt)
+        escaped += c == '\n' ? std::string("&#10;") : std::string(1, c);
+
+    f.run("frames 1\ndump\n");
+    const std::string dump = f.out.str();
+    const std::size_t photo = dump.find("name=\"Photo\"");
+    const std::size_t back = dump.find("name=\"Back\"");
+    ASSERT_NE(photo, std::string::npos) << dump;
+    ASSERT_NE(back, std::string::npos) << dump;
+    const std::string photoLine = dump.substr(photo, dump.find('\n', photo) - photo);
+    const std::string backLine = dump.substr(back, dump.find('\n', back) - back);
+    EXPECT_NE(photoLine.find(" alt=\"" + escaped + "\""), std::string::npos) << photoLine;
+    EXPECT_NE(escaped.find("&#10;"), std::string::npos) << "one line per thing read";
+    EXPECT_EQ(backLine.find(" alt="), std::string::npos) << backLine;
+}
+
 }  // namespace

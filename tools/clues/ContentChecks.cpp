@@ -1,0 +1,21 @@
+#include "tools/clues/ContentChecks.h"
+
+#include "tools/clues/AirportClues.h"
+#include "tools/clues/BoxToBoxClues.h"
+#include "tools/clues/DocumentsClues.h"
+#include "tools/clues/GalleryClues.h"
+#include "tools/clues/WeatherClip.h"
+
+namespace zv::clues {
+
+std::vector<std::unique_ptr<ContentCheck>> allContentChecks() {
+    std::vector<std::unique_ptr<ContentCheck>> checks;
+    checks.push_back(std::make_unique<GalleryClues>());
+    checks.push_back(std::make_unique<BoxToBoxClues>());
+    checks.push_back(std::make_unique<DocumentsClues>());
+    checks.push_back(std::make_unique<AirportClues>());
+    checks.push_back(std::make_unique<WeatherClip>());
+    return checks;
+}
+
+}  // namespace zv::clues
