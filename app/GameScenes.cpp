@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "app/GameComponents.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/EngineWidgets.h"
 #include "engine/layout/LayoutLoader.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PictureWarmup.h"
 #include "engine/ui/Text.h"
-#include "shell/GameComponents.h"
 #include "shell/LanguageScene.h"
 
 namespace zv {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameComponents.h"
 #include "apps/chat/DB_Connection.h"
 #include "apps/chat/WhatsappController.h"
 #include "engine/backend/offscreen/OffscreenBackend.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "shell/GameComponents.h"
 #include "shell/Preferencias.h"
 
 namespace {

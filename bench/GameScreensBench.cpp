@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameComponents.h"
 #include "engine/backend/offscreen/OffscreenBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameDirty.h"
@@ -19,7 +20,6 @@
 #include "engine/platform/Storage.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "shell/GameComponents.h"
 #include "shell/Preferencias.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "shell/ComponentesFinJuego.h"
 
-#include "apps/chat/WhatsappController.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/EndGameController.h"
+#include "shell/OperacionesChat.h"
 
 namespace zv {
 

@@ -1,13 +1,12 @@
 #include "shell/DesbloqueoPrincipalController.h"
 
-#include "apps/framework/AlertViewClues.h"
-#include "apps/framework/App.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "shell/BloqueoPrincipalTextos.h"
 #include "shell/DesbloqueoPrincipalHuellas.h"
 #include "shell/Language.h"
 #include "shell/MobileController.h"
+#include "shell/PanelPistas.h"
 
 namespace zv {
 
@@ -17,8 +16,12 @@ int Idioma() {
     return MobileController::controller ? MobileController::controller->language : 0;
 }
 
+PanelPistas* Panel() {
+    return MobileController::controller ? MobileController::controller->alertClue : nullptr;
+}
+
 void OcultarPanelPistas() {
-    if (AlertViewClues* panel = App::PanelPistas()) panel->object().setActive(false);
+    if (PanelPistas* panel = Panel()) panel->Cerrar();
 }
 
 }  // namespace
@@ -39,7 +42,7 @@ void DesbloqueoPrincipalController::OnClickPanelPistas() {
 }
 
 void DesbloqueoPrincipalController::OpenPanelPistas() {
-    AlertViewClues* panel = App::PanelPistas();
+    PanelPistas* panel = Panel();
     if (!panel) return;
     auto vivo = object().ref();
     panel->AVC_Setter(
@@ -50,7 +53,7 @@ void DesbloqueoPrincipalController::OpenPanelPistas() {
             if (vivo) AlertPistaEntradilla(Idioma());
         },
         nullptr);
-    panel->object().setActive(true);
+    panel->Abrir();
 }
 
 void DesbloqueoPrincipalController::PrimeraPista() {

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "Respuestas.h"
-#include "apps/chat/WhatsappController.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Tweens.h"
@@ -16,6 +15,7 @@
 #include "shell/KeyTextos.h"
 #include "shell/Language.h"
 #include "shell/MobileController.h"
+#include "shell/OperacionesChat.h"
 #include "shell/Preferencias.h"
 
 namespace zv {
@@ -47,17 +47,15 @@ void EndGameController::OnEnable() {
 }
 
 void EndGameController::Start() {
-    MobileController* shell = MobileController::controller;
+    MobileController* shell = MobileController::telefono;
     if (shell) {
         shell->DeshabilitarTodosLosAlerts();
         lang = shell->language;
     } else {
         lang = Preferencias::Idioma();
     }
-    // The layout may leave the chat app out: it is the scene's one chat app then.
-    if (!whatController)
-        if (eng::Scene* escena = object().scene())
-            whatController = escena->root().getComponentInChildren<WhatsappController>(true);
+    // The layout may leave the chat app out: it is the phone's chat app then.
+    if (!whatController && shell) whatController = shell->chat;
     TraducirTextos();
 }
 
@@ -95,18 +93,18 @@ void EndGameController::TraducirTextos() {
 }
 
 void EndGameController::OnClickVolverJugar() {
-    MobileController* shell = MobileController::controller;
+    MobileController* shell = MobileController::telefono;
     if (!shell) return;
     shell->AletViewDobleOpcion(Language::AVISO[lang], EndGameTextos::JUGAR_DE_NUEVO[lang],
                                [shell] { shell->JugarDeNuevo(); });
 }
 
 void EndGameController::OnClickValorar() {
-    if (MobileController::controller) MobileController::controller->OpenGameURL();
+    if (MobileController* shell = MobileController::telefono) shell->OpenGameURL();
 }
 
 void EndGameController::OnClickInterntarloNuevamente() {
-    MobileController* shell = MobileController::controller;
+    MobileController* shell = MobileController::telefono;
     if (!shell) return;
     shell->AletViewDobleOpcion(Language::AVISO[lang], EndGameTextos::REINTENTAR_DESCRIPCION[lang],
                                [this, shell] {

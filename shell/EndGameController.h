@@ -13,7 +13,7 @@ class Text;
 
 namespace zv {
 
-class WhatsappController;
+class OperacionesChat;
 
 /// The end of the game: the phone dies on screen (a black cover with a dead
 /// battery that fades away after a few seconds), then the good ending if the
@@ -32,7 +32,7 @@ class EndGameController : public eng::BehaviourOf<EndGameController> {
 
     int lang = 0;
     std::string usuario;
-    WhatsappController* whatController = nullptr;
+    OperacionesChat* whatController = nullptr;
     eng::Object* panelFinalBueno = nullptr;
     eng::Object* panelFinalMalo = nullptr;
     eng::Image* background = nullptr;

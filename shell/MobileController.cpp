@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "apps/chat/DB_Connection.h"
-#include "apps/media/MapasTextos.h"
+#include "apps/media/maps/MapasTextos.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/DebugLog.h"
@@ -18,21 +17,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/DiagonalRule.h"
+#include "shell/HistorialChat.h"
 #include "shell/KeyTextos.h"
 #include "shell/Language.h"
 #include "shell/MensajesError.h"
 #include "shell/NotificacionController.h"
 #include "shell/PanelAlerta.h"
+#include "shell/PanelPistas.h"
 #include "shell/Preferencias.h"
+#include "shell/PuertasApps.h"
 #include "shell/SoundManager.h"
 
 namespace zv {
 
 namespace {
-
-// The BoxToBox app's second locked box: opening it makes the camera, maps and phone apps
-// openable. The app's own text table will name it; the shell needs it before that app exists.
-constexpr const char* kSegundaCajaAbierta = "DROPBOX_BLOQUEADO2";
 
 // The game runs at this rate on every device.
 constexpr int kFotogramasPorSegundo = 30;
@@ -68,7 +66,13 @@ const std::vector<std::string>& MobileController::EtiquetasIngles() {
 }
 
 MobileController::~MobileController() {
-    if (controller == this) controller = nullptr;
+    Retirarse();
+}
+
+void MobileController::Retirarse() {
+    if (telefono != this) return;
+    telefono = nullptr;
+    controller = nullptr;
 }
 
 void MobileController::Awake() {
@@ -77,6 +81,7 @@ void MobileController::Awake() {
     CheckDiagonalInch();
     LanguageSelection();
     controller = this;
+    telefono = this;
     _soundManager = object().getComponent<zv::SoundManager>();
     object().setDontDestroyOnLoad();
 
@@ -88,7 +93,7 @@ void MobileController::Awake() {
 }
 
 void MobileController::OnDestroy() {
-    if (controller == this) controller = nullptr;
+    Retirarse();
 }
 
 void MobileController::CheckDiagonalInch() {
@@ -132,34 +137,30 @@ void MobileController::Mostrar(eng::Object* _app) {
     Activar(principal, false);
 }
 
-void MobileController::AbrirConLlave(eng::Object* _app, const char* _llave,
-                                     const std::string& _titulo, const std::string& _contenido) {
+void MobileController::AbrirConPuerta(eng::Object* _app, PuertasApps::Puerta _puerta) {
     if (_soundManager) _soundManager->PlopPlay();
-    if (!Preferencias::HasKey(_llave)) {
-        AlertView(_titulo, _contenido);
+    const PuertaApp& puerta = PuertasApps::De(_puerta);
+    if (!Preferencias::HasKey(puerta.llave)) {
+        AlertView(puerta.titulo[language], puerta.mensaje[language]);
         return;
     }
     Mostrar(_app);
 }
 
 void MobileController::OpenCameraApp(eng::Object* _app) {
-    AbrirConLlave(_app, kSegundaCajaAbierta, Language::ERROR[language],
-                  MensajesError::CAMARA_FALLO[language]);
+    AbrirConPuerta(_app, PuertasApps::CAMARA);
 }
 
 void MobileController::OpenMapsApp(eng::Object* _app) {
-    AbrirConLlave(_app, kSegundaCajaAbierta, MensajesError::NO_TAN_RAPIDO_TITULO[language],
-                  MensajesError::NO_TAN_RAPIDO_DESCRIPCION[language]);
+    AbrirConPuerta(_app, PuertasApps::MAPAS);
 }
 
 void MobileController::OpenTelefono(eng::Object* _app) {
-    AbrirConLlave(_app, kSegundaCajaAbierta, Language::ERROR[language],
-                  MensajesError::TELEFONO_FALLO[language]);
+    AbrirConPuerta(_app, PuertasApps::TELEFONO);
 }
 
 void MobileController::OpenAjustesApp(eng::Object* _app) {
-    AbrirConLlave(_app, KeyTextos::MAPS_DESBLOQUEO, MensajesError::NO_TAN_RAPIDO_TITULO[language],
-                  MensajesError::NO_TAN_RAPIDO_DESCRIPCION[language]);
+    AbrirConPuerta(_app, PuertasApps::AJUSTES);
 }
 
 void MobileController::ActivarPrincipal() {
@@ -241,7 +242,7 @@ void MobileController::RemoveButtonListeners(eng::Button* _aceptar, eng::Button*
 }
 
 void MobileController::DeshabilitarTodosLosAlerts() {
-    Activar(alertClue, false);
+    if (alertClue) alertClue->Cerrar();
     Activar(alertView, false);
     Activar(alertViewDoble, false);
 }
@@ -285,9 +286,9 @@ eng::Sequence MobileController::ReiniciarJuego() {
     prefs.deleteAll();
     co_await eng::Seconds{0.01};
     Preferencias::SetIntAndSave(KeyTextos::IDIOMA_KEY, idioma);
-    if (bbdd) bbdd->EjecutarQuery(DB_Connection::BORRAR_MENSAJES_JUGADOS);
+    if (bbdd) bbdd->BorrarMensajesJugados();
     co_await eng::Seconds{0.5};
-    if (bbdd) bbdd->EjecutarQuery(DB_Connection::OCULTAR_MENSAJES_DATOS);
+    if (bbdd) bbdd->OcultarMensajesDatos();
     co_await eng::Seconds{0.5};
     // The play-again dialog stayed up while the restart ran; the closing notice takes its place
     // (it would be drawn beneath it otherwise, and its button out of reach).
@@ -324,11 +325,10 @@ void MobileController::remapReferences(const eng::CloneMap& map) {
     for (auto*& t : gameIcons)
         t = map.remap(t);
     endGame = map.remap(endGame);
-    alertClue = map.remap(alertClue);
     alertView = map.remap(alertView);
     alertViewDoble = map.remap(alertViewDoble);
     notification = map.remap(notification);
-    bbdd = map.remap(bbdd);
+    // The chat history and the chat app are outside any copy of the shell: kept as they are.
     _soundManager = map.remap(_soundManager);
     bateria = map.remap(bateria);
     mainCamera = map.remap(mainCamera);

@@ -7,6 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/Picture.h"
+#include "shell/PuertasApps.h"
+#include "shell/ServiciosMovil.h"
 
 namespace eng {
 class Camera3D;
@@ -21,28 +23,24 @@ class KeyboardHandle;
 
 namespace zv {
 
-class DB_Connection;
-class NotificacionController;
-class SoundManager;
-
 /// The found phone itself: the home screen with its icons, the status and bottom bars, the
 /// shared alert dialogs, the banner, the speaker and the chat history. It owns the language for
-/// the whole run. Every screen reaches it through `controller` to open and close apps, show
-/// alerts, open the keyboard or read the language.
+/// the whole run. Every app reaches it through `controller`, which shows only the services of
+/// `ServiciosMovil`; the shell's own screens (lock, intro, end) use `telefono`.
 ///
 /// It is the first behaviour of the main scene to be created: in its creation it fixes the canvas
 /// scaling and the frame rate, shows the end screen again if the game was finished, reads the
 /// language and labels the icons, and only then publishes itself as `controller`.
-class MobileController : public eng::BehaviourOf<MobileController> {
+class MobileController : public eng::BehaviourOf<MobileController>, public ServiciosMovil {
   public:
     static constexpr const char* kTypeName = "MobileController";
 
-    /// The one shell of the running game; null until the main scene's shell has been created.
-    static inline MobileController* controller = nullptr;
+    /// The phone's services for the apps; null until the main scene's shell has been created.
+    static inline ServiciosMovil* controller = nullptr;
+    /// The same shell, whole, for the shell's own screens; set and cleared with `controller`.
+    static inline MobileController* telefono = nullptr;
 
     eng::CanvasScaler* appScale = nullptr;
-    /// The language index (0 Spanish, 1 English) for the whole run.
-    int language = 0;
     float deviceDiagonal = 0;
     eng::Object* currentApp = nullptr;
     /// The status bar: its image takes the open app's colour.
@@ -55,17 +53,9 @@ class MobileController : public eng::BehaviourOf<MobileController> {
     std::vector<eng::Text*> gameIcons;
     /// The end screen; it is shown again at creation while the game stays finished.
     eng::Object* endGame = nullptr;
-    /// The clue panel. FIXME: becomes the clue panel's controller once it exists; hidden here as
-    /// a plain object until then.
-    eng::Object* alertClue = nullptr;
     eng::Object* alertView = nullptr;
-    eng::Object* alertViewDoble = nullptr;
-    NotificacionController* notification = nullptr;
-    DB_Connection* bbdd = nullptr;
     /// The in-game mobile data: off at every launch until the settings app turns it on.
     bool internetInternoEnabled = false;
-    /// The on-screen keyboard last opened, or null.
-    std::shared_ptr<eng::KeyboardHandle> keyboard;
     zv::SoundManager* _soundManager = nullptr;
 
     // Not in the phone's own list, but part of its look and of the puzzles around it.
@@ -75,10 +65,6 @@ class MobileController : public eng::BehaviourOf<MobileController> {
     /// The view a full-screen 3D puzzle is drawn with (the camera app's); when unset the first
     /// 3D camera of the scene is used.
     eng::Camera3D* mainCamera = nullptr;
-
-    /// What the back key does while an app is open. The app framework installs it; it returns
-    /// true when the app handled the key. Without it, back from an app returns home.
-    std::function<bool(eng::Object& _app)> atrasEnApp;
 
     /// English labels of the home icons by position (Spanish ones are those of the layout).
     static const std::vector<std::string>& EtiquetasIngles();
@@ -97,32 +83,33 @@ class MobileController : public eng::BehaviourOf<MobileController> {
     void TraducirAppsPantallaPrincipal();
 
     // Opening and closing apps
-    void OpenApp(eng::Object* _app);
+    void OpenApp(eng::Object* _app) override;
     void OpenCameraApp(eng::Object* _app);
     void OpenMapsApp(eng::Object* _app);
     void OpenTelefono(eng::Object* _app);
     void OpenAjustesApp(eng::Object* _app);
-    void ActivarPrincipal();
-    eng::Object* Top() const { return top; }
-    eng::Object* getCurrentApp() const { return currentApp; }
+    void ActivarPrincipal() override;
+    eng::Object* Top() const override { return top; }
+    eng::Object* getCurrentApp() const override { return currentApp; }
     void setCurrentApp(eng::Object* _app) { currentApp = _app; }
-    void PuzzleGameController(bool _condition);
+    void PuzzleGameController(bool _condition) override;
 
     // Alerts
     void AlertView(const std::string& _titulo, const std::string& _contenido,
-                   std::function<void()> _function = nullptr);
+                   std::function<void()> _function = nullptr) override;
     void AletViewDobleOpcion(const std::string& _titulo, const std::string& _contenido,
-                             std::function<void()> _function = nullptr);
+                             std::function<void()> _function = nullptr) override;
     void RemoveButtonListeners(eng::Button* _aceptar, eng::Button* _cancelar);
-    void DeshabilitarTodosLosAlerts();
+    void DeshabilitarTodosLosAlerts() override;
 
     // Keyboard and mobile data
-    void OpenKeyBoard(const std::string& _tipo);
-    bool Internet() const { return internetInternoEnabled; }
+    void OpenKeyBoard(const std::string& _tipo) override;
+    bool Internet() const override { return internetInternoEnabled; }
+    void ActivarInternet() override { internetInternoEnabled = true; }
 
     // Game flow
-    void LanzarFinJuego(std::string usuario);
-    void LanzarMensajeBateriaBaja();
+    void LanzarFinJuego(std::string usuario) override;
+    void LanzarMensajeBateriaBaja() override;
     void JugarDeNuevo();
     /// The restart: wipes the progress (keeping the language), returns the chat history to its
     /// first-launch state and closes the game after a last notice.
@@ -132,7 +119,7 @@ class MobileController : public eng::BehaviourOf<MobileController> {
     void OpenZV3();
     void CallMethod(std::function<void()> _f);
 
-    zv::SoundManager* SoundManager() const { return _soundManager; }
+    zv::SoundManager* SoundManager() const override { return _soundManager; }
 
     /// The back key: the open app's own back action, else home.
     void Atras();
@@ -140,11 +127,12 @@ class MobileController : public eng::BehaviourOf<MobileController> {
     void remapReferences(const eng::CloneMap& map) override;
 
   private:
+    // Stops being the phone of the running game (when this is it).
+    void Retirarse();
     // Shows an app that passed its gate: the tap sound has already played.
     void Mostrar(eng::Object* _app);
-    // Tap sound, then the gate: the app opens only while `_llave` is stored.
-    void AbrirConLlave(eng::Object* _app, const char* _llave, const std::string& _titulo,
-                       const std::string& _contenido);
+    // Tap sound, then the gate of the table: the app opens only while its key is saved.
+    void AbrirConPuerta(eng::Object* _app, PuertasApps::Puerta _puerta);
     eng::Sequence BateriaBaja();
 };
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "apps/chat/DB_Connection.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutValues.h"
 #include "engine/layout/LoadContext.h"
@@ -19,9 +18,13 @@
 #include "shell/AjusteAlerta.h"
 #include "shell/AssetPersistence.h"
 #include "shell/CapaAlertas.h"
+#include "shell/HistorialChat.h"
 #include "shell/LanguageScene.h"
 #include "shell/MobileController.h"
 #include "shell/NotificacionController.h"
+#include "shell/OperacionesChat.h"
+#include "shell/PanelPistas.h"
+#include "shell/PuertasApps.h"
 #include "shell/RelojEstado.h"
 #include "shell/SombraTexto.h"
 #include "shell/SoundManager.h"
@@ -113,6 +116,7 @@ void Movil(eng::ComponentRegistry& r) {
         .field("alertViewDoble", &MobileController::alertViewDoble)
         .field("notification", &MobileController::notification)
         .field("bbdd", &MobileController::bbdd)
+        .field("chat", &MobileController::chat)
         .field("bateria", &MobileController::bateria)
         .field("bateriaBaja", &MobileController::bateriaBaja)
         .field("mainCamera", &MobileController::mainCamera)
@@ -127,10 +131,15 @@ void Movil(eng::ComponentRegistry& r) {
         .operation("OpenGameURL", &MobileController::OpenGameURL)
         .operation("OpenZV3", &MobileController::OpenZV3);
     OperacionConPantalla(movil, "OpenApp", &MobileController::OpenApp);
-    OperacionConPantalla(movil, "OpenCameraApp", &MobileController::OpenCameraApp);
-    OperacionConPantalla(movil, "OpenMapsApp", &MobileController::OpenMapsApp);
-    OperacionConPantalla(movil, "OpenTelefono", &MobileController::OpenTelefono);
-    OperacionConPantalla(movil, "OpenAjustesApp", &MobileController::OpenAjustesApp);
+    // The gated openers, by the names of the progress chain's table.
+    auto puerta = [&movil](PuertasApps::Puerta _puerta,
+                           void (MobileController::*_abrir)(eng::Object*)) {
+        OperacionConPantalla(movil, PuertasApps::De(_puerta).operacion, _abrir);
+    };
+    puerta(PuertasApps::CAMARA, &MobileController::OpenCameraApp);
+    puerta(PuertasApps::MAPAS, &MobileController::OpenMapsApp);
+    puerta(PuertasApps::TELEFONO, &MobileController::OpenTelefono);
+    puerta(PuertasApps::AJUSTES, &MobileController::OpenAjustesApp);
 }
 
 void Arranque(eng::ComponentRegistry& r) {

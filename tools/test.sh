@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
+# The layers first: an include against them fails before anything is built.
+tools/check_includes.sh
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZV_SANITIZE=ON -DZV_ANDROID_LIBRARY=ON
 cmake --build build/asan -j"$(nproc)"
 # Formatting is part of the build's promises.

@@ -7,6 +7,7 @@
 #include "apps/chat/DataService.h"
 #include "apps/chat/Witzapp.h"
 #include "engine/core/Behaviour.h"
+#include "shell/HistorialChat.h"
 #include "shell/LocalizedText.h"
 
 namespace zv {
@@ -18,7 +19,7 @@ namespace zv {
 /// before this component's first frame) opens it there and then, so no caller ever finds it
 /// closed. When it cannot be opened the calls answer with nothing, and MensajeError() gives the
 /// text for the chat app to show.
-class DB_Connection : public eng::BehaviourOf<DB_Connection> {
+class DB_Connection : public eng::BehaviourOf<DB_Connection>, public HistorialChat {
   public:
     static constexpr const char* kTypeName = "DB_Connection";
     /// The packaged history and the name of the player's copy in private storage.
@@ -69,7 +70,9 @@ class DB_Connection : public eng::BehaviourOf<DB_Connection> {
     bool InsertarLinea(std::string mensaje_es, std::string mensaje_en, std::string chat, int tipo);
     /// The last bubble shown in `_chat`: no row, or one.
     std::vector<Witzapp> ObtenerUltimoMensaje(std::string _chat);
-    bool PonerMensajesVisibles();
+    bool PonerMensajesVisibles() override;
+    bool BorrarMensajesJugados() override { return EjecutarQuery(BORRAR_MENSAJES_JUGADOS); }
+    bool OcultarMensajesDatos() override { return EjecutarQuery(OCULTAR_MENSAJES_DATOS); }
     /// Runs one of the game's own statements (the restart's). False when it failed.
     bool EjecutarQuery(std::string query);
 

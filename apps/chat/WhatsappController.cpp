@@ -108,7 +108,7 @@ void WhatsappController::Start() {
 }
 
 void WhatsappController::AppEnable() {
-    MobileController* shell = MobileController::controller;
+    ServiciosMovil* shell = MobileController::controller;
     if (shell && shell->Internet()) {
         ObtenerUltimoMensajeCadaChat();
         Mostrar(answer_go, true);
@@ -400,7 +400,9 @@ void WhatsappController::Marcar(WitzappItem& _item, bool _marca) {
 }
 
 DB_Connection* WhatsappController::Historial() {
-    if (!bbdd && MobileController::controller) bbdd = MobileController::controller->bbdd;
+    // The shell keeps the history for the whole phone; it is this app's own store.
+    if (!bbdd && MobileController::controller)
+        bbdd = dynamic_cast<DB_Connection*>(MobileController::controller->bbdd);
     return bbdd;
 }
 

@@ -8,6 +8,7 @@
 #include "apps/chat/PintorChat.h"
 #include "apps/chat/Witzapp.h"
 #include "apps/framework/App.h"
+#include "shell/OperacionesChat.h"
 
 namespace eng {
 class Image;
@@ -30,7 +31,8 @@ class WitzappItem;
 /// in the chat's script is saved at once, so a chat reopened later, even after
 /// the game was closed, shows everything that was said and goes on where it
 /// stopped.
-class WhatsappController : public eng::ComponentOf<WhatsappController, App> {
+class WhatsappController : public eng::ComponentOf<WhatsappController, App>,
+                           public OperacionesChat {
   public:
     static constexpr const char* kTypeName = "WhatsappController";
 
@@ -121,14 +123,16 @@ class WhatsappController : public eng::ComponentOf<WhatsappController, App> {
     void PreviewTopBar(const WitzappItem& _item);
     void MainScreenTopBar();
     /// The end screen's retry: the player may leave the chat or answer again.
-    void TryAgain();
+    void TryAgain() override;
 
     // --- List
     // -----------------------------------------------------------------------------------
     void ObtenerUltimoMensajeCadaChat();
     /// Mobile data has just been switched on: the new chats go to the top of the
     /// list, marked.
-    void NuevosMensajesUp();
+    void NuevosMensajesUp() override;
+    std::string GetAppName(int _lang) const override { return App::GetAppName(_lang); }
+    std::shared_ptr<eng::Picture> GetAppLogo() const override { return App::GetAppLogo(); }
     /// Rebuilds the list's order and marks from the saved read marks.
     void ComprobarMensajesMarcados();
 

@@ -70,6 +70,10 @@ void AlertViewClues::AVC_Solucion() {
     Ejecutar(actionSolucion);
 }
 
+void AlertViewClues::Abrir() {
+    object().setActive(true);
+}
+
 void AlertViewClues::Cerrar() {
     object().setActive(false);
 }

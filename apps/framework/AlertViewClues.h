@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
+#include "shell/PanelPistas.h"
 
 namespace eng {
 class Text;
@@ -16,7 +17,7 @@ namespace zv {
 ///
 /// Each button is the object that directly holds its caption, so showing or hiding a button is
 /// showing or hiding the parent of `pista1`, `pista2` or `pistaSolucion`.
-class AlertViewClues : public eng::BehaviourOf<AlertViewClues> {
+class AlertViewClues : public eng::BehaviourOf<AlertViewClues>, public PanelPistas {
   public:
     static constexpr const char* kTypeName = "AlertViewClues";
 
@@ -38,7 +39,8 @@ class AlertViewClues : public eng::BehaviourOf<AlertViewClues> {
     /// Configures the buttons; call it before showing the panel. `_ac1` is always given; a
     /// missing `_ac2` or `_acs` hides its button (the old action stays stored, unreachable).
     void AVC_Setter(std::function<void()> _ac1, std::function<void()> _ac2 = nullptr,
-                    std::function<void()> _acs = nullptr);
+                    std::function<void()> _acs = nullptr) override;
+    void Abrir() override;
     /// Shows the three buttons again; runs no action and keeps the stored ones.
     void ActivarTodasLasPistas();
 
@@ -46,7 +48,7 @@ class AlertViewClues : public eng::BehaviourOf<AlertViewClues> {
     void AVC_Action2();
     void AVC_Solucion();
     /// The close button: hides the panel, nothing else.
-    void Cerrar();
+    void Cerrar() override;
 
     void remapReferences(const eng::CloneMap& map) override;
 };

@@ -21,14 +21,6 @@ void Activar(eng::Object* _objeto, bool _activo) {
     if (_objeto) _objeto->setActive(_activo);
 }
 
-// The shell keeps its clue panel either as the panel's object or as the panel itself.
-AlertViewClues* ComoPanel(eng::Object* _panel) {
-    return _panel ? _panel->getComponent<AlertViewClues>() : nullptr;
-}
-[[maybe_unused]] AlertViewClues* ComoPanel(AlertViewClues* _panel) {
-    return _panel;
-}
-
 // The on-screen keyboard, whoever opened it: the shell for an app, or a text field that took
 // the focus. True when something was closed.
 bool CerrarTeclado() {
@@ -55,7 +47,8 @@ bool CerrarTeclado() {
 
 AlertViewClues* App::PanelPistas() {
     auto* mc = MobileController::controller;
-    return mc ? ComoPanel(mc->alertClue) : nullptr;
+    // The shell keeps the panel as the phone sees it; it is this framework's own panel.
+    return mc ? dynamic_cast<AlertViewClues*>(mc->alertClue) : nullptr;
 }
 
 void App::Awake() {

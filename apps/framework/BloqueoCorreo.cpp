@@ -1,7 +1,7 @@
 #include "apps/framework/BloqueoCorreo.h"
 
 #include "Respuestas.h"
-#include "apps/docs/EmailTextos.h"
+#include "apps/docs/email/EmailTextos.h"
 #include "apps/framework/ConversionTexto.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

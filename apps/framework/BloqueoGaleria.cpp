@@ -1,7 +1,7 @@
 #include "apps/framework/BloqueoGaleria.h"
 
 #include "apps/framework/ConversionTexto.h"
-#include "apps/media/GaleriaTextos.h"
+#include "apps/media/gallery/GaleriaTextos.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "shell/KeyTextos.h"

@@ -2,7 +2,7 @@
 
 #include "Respuestas.h"
 #include "apps/framework/ConversionTexto.h"
-#include "apps/media/MapasTextos.h"
+#include "apps/media/maps/MapasTextos.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "shell/KeyTextos.h"

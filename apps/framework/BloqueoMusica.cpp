@@ -1,7 +1,7 @@
 #include "apps/framework/BloqueoMusica.h"
 
 #include "apps/framework/ConversionTexto.h"
-#include "apps/media/MusicaTextos.h"
+#include "apps/media/music/MusicaTextos.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "shell/KeyTextos.h"

@@ -1,7 +1,7 @@
 #include "apps/framework/BloqueoNotas.h"
 
 #include "Respuestas.h"
-#include "apps/docs/NotasTextos.h"
+#include "apps/docs/notes/NotasTextos.h"
 #include "apps/framework/ConversionTexto.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "apps/framework/BloqueoTelefono.h"
 
-#include "apps/docs/TelefonoTextos.h"
+#include "apps/docs/phone/TelefonoTextos.h"
 #include "apps/framework/ConversionTexto.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

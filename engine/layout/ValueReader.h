@@ -24,9 +24,11 @@ struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
+// A component, or an interface that components implement (found on the object by its type).
 template <class T>
 constexpr bool kIsComponentPointer =
-    std::is_pointer_v<T>&& std::is_base_of_v<Component, std::remove_pointer_t<T>>;
+    std::is_pointer_v<T>&& std::is_polymorphic_v<std::remove_pointer_t<T>> &&
+    !std::is_base_of_v<Object, std::remove_pointer_t<T>>;
 
 template <class>
 constexpr bool kUnsupported = false;
@@ -80,7 +82,8 @@ constexpr const char* expectedOf() {
 
 /// Reads an attribute's text as a value of type V and hands it to `assign`, now for plain values
 /// or once the tree is built for references. V is one of: bool, an integer, float, double,
-/// std::string, Color, Vec2, glm::vec3, Object*, a pointer to a component type,
+/// std::string, Color, Vec2, glm::vec3, Object*, a pointer to a component type (or to an
+/// interface a component implements),
 /// std::shared_ptr<Picture>, a data record or a std::vector of records (the attribute names the
 /// data file, "data/songs.xml", see DataRecords.h), or a std::vector of numbers, pictures,
 /// Object* or component pointers (written separated by spaces). A text that does not fit is a fault

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Respuestas.h"
-#include "apps/docs/EmailTextos.h"
-#include "apps/media/MapasTextos.h"
+#include "apps/docs/email/EmailTextos.h"
+#include "apps/media/maps/MapasTextos.h"
 #include "shell/KeyTextos.h"
 #include "shell/Language.h"
 #include "tests/framework/PartidaFramework.h"

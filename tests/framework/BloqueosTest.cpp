@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Respuestas.h"
-#include "apps/docs/EmailTextos.h"
-#include "apps/media/MapasTextos.h"
+#include "apps/docs/email/EmailTextos.h"
+#include "apps/media/maps/MapasTextos.h"
 #include "shell/KeyTextos.h"
 #include "shell/Language.h"
 #include "shell/MensajesError.h"

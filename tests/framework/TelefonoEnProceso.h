@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/GameComponents.h"
 #include "engine/backend/Host.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -16,7 +17,6 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Storage.h"
-#include "shell/GameComponents.h"
 #include "tests/platform/TempFolder.h"
 
 namespace zvtest {

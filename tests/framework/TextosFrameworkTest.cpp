@@ -5,14 +5,14 @@
 #include <string>
 
 #include "Respuestas.h"
-#include "apps/docs/EmailTextos.h"
-#include "apps/docs/NotasTextos.h"
-#include "apps/docs/TelefonoTextos.h"
+#include "apps/docs/email/EmailTextos.h"
+#include "apps/docs/notes/NotasTextos.h"
+#include "apps/docs/phone/TelefonoTextos.h"
 #include "apps/framework/AlertViewCluesTextos.h"
 #include "apps/framework/ConversionTexto.h"
-#include "apps/media/GaleriaTextos.h"
-#include "apps/media/MapasTextos.h"
-#include "apps/media/MusicaTextos.h"
+#include "apps/media/gallery/GaleriaTextos.h"
+#include "apps/media/maps/MapasTextos.h"
+#include "apps/media/music/MusicaTextos.h"
 #include "shell/BloqueoPrincipalTextos.h"
 #include "shell/KeyTextos.h"
 

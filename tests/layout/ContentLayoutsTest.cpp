@@ -6,11 +6,11 @@
 #include <map>
 #include <set>
 
+#include "app/GameComponents.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/EngineWidgets.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Assets.h"
-#include "shell/GameComponents.h"
 #include "tests/layout/LayoutFixture.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "engine/backend/Host.h"
 #include "engine/core/Scene.h"
 #include "engine/driver/AutomationDriver.h"
@@ -16,7 +17,6 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Preferences.h"
-#include "shell/GameComponents.h"
 #include "shell/MobileController.h"
 #include "tests/platform/TempFolder.h"
 
@@ -66,7 +66,7 @@ class MainSceneFixture : public ::testing::Test {
 
     virtual int idioma() const { return 1; }
 
-    zv::MobileController& movil() { return *zv::MobileController::controller; }
+    zv::MobileController& movil() { return *zv::MobileController::telefono; }
 
     /// Runs script lines through the driver; gives the lines it answered.
     std::vector<std::string> Jugar(const std::string& script) {

@@ -67,7 +67,7 @@ void CalculadoraController::DisplayAndCheck() {
         Mostrar(currentText);
         return;
     }
-    if (MobileController* shell = MobileController::controller)
+    if (ServiciosMovil* shell = MobileController::controller)
         shell->AlertView(Language::AVISO[lang], CalculadoraTextos::MAX_CHARS[lang]);
 }
 

@@ -1,6 +1,6 @@
-#include "apps/docs/InfoComponents.h"
+#include "apps/docs/info/InfoComponents.h"
 
-#include "apps/docs/InfoController.h"
+#include "apps/docs/info/InfoController.h"
 #include "engine/layout/ComponentRegistry.h"
 
 namespace zv {

@@ -1,4 +1,4 @@
-#include "apps/media/MusicaTextos.h"
+#include "apps/media/music/MusicaTextos.h"
 
 namespace zv {
 

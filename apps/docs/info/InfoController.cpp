@@ -1,4 +1,4 @@
-#include "apps/docs/InfoController.h"
+#include "apps/docs/info/InfoController.h"
 
 #include "engine/core/Object.h"
 #include "shell/MobileController.h"

@@ -1,4 +1,4 @@
-#include "apps/docs/TelefonoTextos.h"
+#include "apps/docs/phone/TelefonoTextos.h"
 
 namespace zv {
 

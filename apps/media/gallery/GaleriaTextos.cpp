@@ -1,4 +1,4 @@
-#include "apps/media/GaleriaTextos.h"
+#include "apps/media/gallery/GaleriaTextos.h"
 
 namespace zv {
 

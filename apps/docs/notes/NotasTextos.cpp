@@ -1,4 +1,4 @@
-#include "apps/docs/NotasTextos.h"
+#include "apps/docs/notes/NotasTextos.h"
 
 namespace zv {
 

@@ -1,8 +1,7 @@
-#include "apps/docs/ComponentesAjustes.h"
+#include "apps/docs/settings/ComponentesAjustes.h"
 
-#include "apps/chat/WhatsappController.h"
-#include "apps/docs/AjustesController.h"
-#include "apps/docs/PosicionObject.h"
+#include "apps/docs/settings/AjustesController.h"
+#include "apps/docs/settings/PosicionObject.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,7 +22,6 @@ void RegistrarComponentesAjustes(eng::ComponentRegistry& _registro) {
         .field("infoTxt", &A::infoTxt)
         .field("datosTxt", &A::datosTxt)
         .field("conexionesTxt", &A::conexionesTxt)
-        .field("whatsappApp", &A::whatsappApp)
         .operation("OnClickInput", &A::OnClickInput)
         .operation("ToggleDatos", &A::ToggleDatos);
     _registro.add<PosicionObject>().field("posicion", &PosicionObject::posicion);

@@ -1,4 +1,4 @@
-#include "apps/docs/PosicionObject.h"
+#include "apps/docs/settings/PosicionObject.h"
 
 namespace zv {
 

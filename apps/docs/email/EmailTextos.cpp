@@ -1,4 +1,4 @@
-#include "apps/docs/EmailTextos.h"
+#include "apps/docs/email/EmailTextos.h"
 
 namespace zv {
 

@@ -1,28 +1,22 @@
-#include "apps/docs/AjustesController.h"
+#include "apps/docs/settings/AjustesController.h"
 
-#include "apps/chat/DB_Connection.h"
-#include "apps/chat/WhatsappController.h"
-#include "apps/docs/AjustesTextos.h"
-#include "apps/docs/PosicionObject.h"
+#include "apps/docs/settings/AjustesTextos.h"
+#include "apps/docs/settings/PosicionObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/HistorialChat.h"
 #include "shell/KeyTextos.h"
 #include "shell/Language.h"
 #include "shell/MobileController.h"
 #include "shell/NotificacionController.h"
+#include "shell/OperacionesChat.h"
 #include "shell/Preferencias.h"
 
 namespace zv {
 
 void AjustesController::Start() {
-    // The layout may leave the chat app out (the settings screen loaded on its
-    // own): it is the scene's one chat app then.
-    if (!whatsappApp)
-        if (eng::Scene* escena = object().scene())
-            whatsappApp = escena->root().getComponentInChildren<WhatsappController>(true);
     if (Preferencias::HasKey(KeyTextos::AJUSTES_BLOQUEO_INTERNO_KEY))
         for (eng::Object* ajuste : listaAjustes)
             if (ajuste) ajuste->setActive(true);
@@ -87,20 +81,22 @@ eng::Sequence AjustesController::ActivarAjustes() {
 void AjustesController::ToggleDatos() {
     if (toggleImg) toggleImg->setSprite(on);
     if (Preferencias::HasKey(KeyTextos::AJUSTES_TOGGLE_DATOS)) return;
-    MobileController* shell = MobileController::controller;
+    // The held-back messages arrive: the history shows them, the banner speaks for the chat app
+    // and the chats that got them go to the top of its list.
+    ServiciosMovil* shell = MobileController::controller;
     if (shell) {
-        shell->internetInternoEnabled = true;
+        shell->ActivarInternet();
         if (shell->bbdd) shell->bbdd->PonerMensajesVisibles();
-        if (shell->notification && whatsappApp)
-            shell->notification->SetAndLaunch(whatsappApp->GetAppName(lang), msg[lang],
-                                              whatsappApp->GetAppLogo());
+        if (shell->notification && shell->chat)
+            shell->notification->SetAndLaunch(shell->chat->GetAppName(lang), msg[lang],
+                                              shell->chat->GetAppLogo());
+        if (shell->chat) shell->chat->NuevosMensajesUp();
     }
-    if (whatsappApp) whatsappApp->NuevosMensajesUp();
     Preferencias::SetFlag(KeyTextos::AJUSTES_TOGGLE_DATOS);
 }
 
 void AjustesController::Pistas() {
-    MobileController* shell = MobileController::controller;
+    ServiciosMovil* shell = MobileController::controller;
     if (!shell) return;
     switch (adDeseado) {
         case 1:

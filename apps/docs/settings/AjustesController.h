@@ -17,7 +17,6 @@ class Text;
 namespace zv {
 
 class PosicionObject;
-class WhatsappController;
 
 /// The settings app: four brightness wheels whose right percentage shows the
 /// hidden settings, among them the mobile-data switch. Switching data on, the
@@ -43,7 +42,6 @@ class AjustesController : public eng::ComponentOf<AjustesController, App> {
     eng::Text* infoTxt = nullptr;
     eng::Text* datosTxt = nullptr;
     eng::Text* conexionesTxt = nullptr;
-    WhatsappController* whatsappApp = nullptr;
 
     void Start() override;
     void AppEnable() override;

@@ -1,4 +1,4 @@
-#include "apps/docs/AjustesTextos.h"
+#include "apps/docs/settings/AjustesTextos.h"
 
 namespace zv {
 

@@ -1,0 +1,30 @@
+#include "app/GameComponents.h"
+
+#include "apps/chat/ComponentesChat.h"
+#include "apps/docs/calculator/ComponentesCalculadora.h"
+#include "apps/docs/info/InfoComponents.h"
+#include "apps/docs/settings/ComponentesAjustes.h"
+#include "apps/framework/FrameworkComponents.h"
+#include "engine/layout/ComponentRegistry.h"
+#include "shell/ComponentesFinJuego.h"
+#include "shell/InicioComponents.h"
+#include "shell/ShellComponents.h"
+
+namespace zv {
+
+void registerGameComponents(eng::ComponentRegistry& registry) {
+    // The phone itself and what every app shares.
+    RegistrarComponentesShell(registry);
+    RegistrarComponentesFramework(registry);
+    RegistrarComponentesFinJuego(registry);
+    RegistrarComponentesInicio(registry);
+
+    // The phone's apps: one line each, in the order of the home screen. A new app adds its
+    // line here (and its include above); the function lives in the app's own folder.
+    RegistrarComponentesChat(registry);         // apps/chat/
+    RegistrarComponentesAjustes(registry);      // apps/docs/settings/
+    RegistrarComponentesInfo(registry);         // apps/docs/info/
+    RegistrarComponentesCalculadora(registry);  // apps/docs/calculator/
+}
+
+}  // namespace zv
