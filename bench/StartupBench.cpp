@@ -1,30 +1,17 @@
-// A returning player's cold start: the whole game process, offscreen, from launch through the
-// boot screen and the background load of the phone until its screen takes input, then quit.
-// The language and the intro are already stored, as on every start after the first. The aim is
-// under 0.3 s; the median over the repetitions is the figure to read.
+// A returning player's cold start, whole process offscreen at 1080x1920: from launch until the
+// phone's first frame is drawn (boot screen, background load of the phone, the chat history
+// opened, the first draw), without the shutdown that follows. Aim: under 0.3 s; read the median.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include <sys/wait.h>
-
+#include "bench/GameProcess.h"
 #include "engine/platform/Preferences.h"
 #include "tests/platform/TempFolder.h"
 
 namespace {
 
-// One launch; false when the game did not reach its phone screen and quit cleanly.
-bool Launch(const std::string& data, const std::string& script) {
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-                                std::string(ZV_GAME_BINARY) + "' --offscreen --data-dir '" + data +
-                                "' --script '" + script + "' >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-void BM_ColdStartToPhone(benchmark::State& state) {
+void BM_ColdStartToPhoneFirstFrame(benchmark::State& state) {
     eng::testing::TempFolder folder;
     const std::string data = folder.file("datos");
     {
@@ -33,23 +20,30 @@ void BM_ColdStartToPhone(benchmark::State& state) {
         prefs.setInt("ZV2_INIT", 1);
         prefs.save();
     }
-    // "waitscene 1" returns in the first frame in which the phone has replaced the boot screen.
-    folder.write("arranque.script", "waitscene 1\nquit\n");
-    const std::string script = folder.file("arranque.script");
+    // "waitscene 1" returns in the first frame in which the phone has replaced the boot screen;
+    // "draw" draws it; the answer of "visible" is the game's first line: the clock stops there.
+    folder.write("arranque.script", "waitscene 1\ndraw\nvisible #Movil\nquit\n");
+    const std::vector<std::string> args = {"--offscreen",
+                                           "--size",
+                                           "1080x1920",
+                                           "--data-dir",
+                                           data,
+                                           "--script",
+                                           folder.file("arranque.script")};
+    const std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
     // The first launch on a folder copies the chat history in; later starts only open it.
-    if (!Launch(data, script)) {
-        state.SkipWithError("the game did not start");
-        return;
+    if (!zvbench::runProcess(ZV_GAME_BINARY, args, env).exitedCleanly)
+        return state.SkipWithError("the game did not start");
+    for (auto _ : state) {
+        const zvbench::ProcessRun run = zvbench::runProcess(ZV_GAME_BINARY, args, env);
+        if (!run.exitedCleanly || run.output != "true\n")
+            return state.SkipWithError("the game did not reach its phone");
+        state.SetIterationTime(run.firstLineSeconds);
     }
-    for (auto _ : state)
-        if (!Launch(data, script)) {
-            state.SkipWithError("the game did not start");
-            return;
-        }
 }
-BENCHMARK(BM_ColdStartToPhone)
+BENCHMARK(BM_ColdStartToPhoneFirstFrame)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
+    ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);

@@ -52,6 +52,9 @@ Host::Host(const Options& options) : prefs_(Preferences::inMemory()) {
     if (!ok_) return;
     Device::setScreen(backend_->width(), backend_->height(), backend_->dpi());
     engine_ = std::make_unique<Engine>(backend_->deterministic());
+    // On the fixed clock every frame must be the same on any machine: pictures are decoded in
+    // the frame that needs them. On a real clock they come in the background, without a stutter.
+    PictureCache::instance().setDecodeInBackground(!backend_->deterministic());
     ui_ = std::make_unique<UiSystem>(backend_->renderer(), backend_->width(), backend_->height());
     events_ = std::make_unique<EventSystem>(*ui_);
     const std::string sheet = "images/sprites/sprites.xml";
@@ -81,6 +84,7 @@ Host::~Host() {
     engine_.reset();
     text_.reset();
     PictureCache::instance().releaseTextures();
+    PictureCache::instance().setDecodeInBackground(false);
     backend_.reset();
     Audio::shutdown();
     IMG_Quit();

@@ -157,6 +157,8 @@ bool AutomationDriver::runLine(std::string_view line) {
         prefs();
     } else if (command == "shot") {
         shot(rest);
+    } else if (command == "draw") {
+        draw();
     } else if (command == "quit") {
         if (!parts_.preferences.save()) fail("quit: the preferences could not be saved");
         parts_.engine.requestQuit();
@@ -373,6 +375,14 @@ void AutomationDriver::prefs() {
         else
             out_ << e.key << "=\"" << oneLine(e.stringValue) << "\"\n";
     }
+}
+
+void AutomationDriver::draw() {
+    Scene* s = scene();
+    if (!s) return fail("no scene is loaded");
+    parts_.ui.forceRedraw();
+    parts_.ui.render(*s);
+    parts_.ui.forceRedraw();
 }
 
 void AutomationDriver::shot(std::string_view file) {

@@ -78,6 +78,8 @@ class AutomationDriver {
     void visible(std::string_view selector);
     void dump(std::string_view selector);
     void prefs();
+    /// Draws the current frame without advancing time, as a screenshot does, and keeps it.
+    void draw();
     void shot(std::string_view file);
 
     Parts parts_;

@@ -3,57 +3,79 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/platform/Assets.h"
+#include "engine/render/PictureLoader.h"
 #include "engine/render/RoundPictures.h"
 
 namespace eng {
 
+namespace {
+
+// A form other than a picture's last is dropped when it has not been used for two seconds of
+// frames; a picture of a closed screen may be released for the budget after one second.
+constexpr uint64_t kKeepFrames = 60;
+constexpr uint64_t kIdleFrames = 30;
+constexpr uint64_t kTrimEveryFrames = 30;
+// A few sizes per picture at most: a picture whose size is animated makes a new one every frame.
+constexpr size_t kMaxScaled = 3;
+
+size_t bytesOf(int w, int h) {
+    return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+}
+
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// The picture's file, decoded into the one pixel format of every picture (SDL blends it fastest).
+SDL_Surface* load(const std::string& name) {
+    const std::string path = Assets::path(name);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return pixels;
+}
+
+bool allOpaque(SDL_Surface* s) {
+    if (s->format->BytesPerPixel != 4 || s->format->Amask == 0) return false;
+    SDL_LockSurface(s);
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint32*>(s->pixels) + y * (s->pitch / 4);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & s->format->Amask) != s->format->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
+}  // namespace
+
+// --- Picture ----------------------------------------------------------------------------------
+
 Picture::Picture(std::string name, SDL_Surface* surface) : name_(std::move(name)) {
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
     adopt(surface);
+    if (!surface) broken_ = true;
 }
 
 Picture::Picture(std::string name) : name_(std::move(name)), lazy_(true) {}
 
 std::shared_ptr<Picture> Picture::fromAsset(std::string name) {
     return std::shared_ptr<Picture>(new Picture(std::move(name)));
-}
-
-const Picture& Picture::decoded() const {
-    if (!lazy_) return *this;
-    std::call_once(decodeOnce_, [this] {
-        auto* self = const_cast<Picture*>(this);
-        const std::string path = Assets::path(name_);
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        SDL_Surface* pixels = nullptr;
-        if (loaded) {
-            // One pixel format for every picture, the one SDL blends fastest.
-            pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(loaded);
-        }
-        if (!pixels)
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Picture '%s' could not be decoded: %s",
-                         name_.c_str(), IMG_GetError());
-        self->adopt(pixels);
-    });
-    return *this;
-}
-
-void Picture::adopt(SDL_Surface* surface) {
-    surface_ = surface;
-    if (!surface_) return;
-    width_ = surface_->w;
-    height_ = surface_->h;
-    opaque_ = surface_->format->BytesPerPixel == 4 && surface_->format->Amask != 0;
-    SDL_LockSurface(surface_);
-    for (int y = 0; y < height_ && opaque_; ++y) {
-        const auto* row = static_cast<const Uint32*>(surface_->pixels) + y * (surface_->pitch / 4);
-        for (int x = 0; x < width_; ++x)
-            if ((row[x] & surface_->format->Amask) != surface_->format->Amask) {
-                opaque_ = false;
-                break;
-            }
-    }
-    SDL_UnlockSurface(surface_);
 }
 
 Picture::~Picture() {
@@ -63,46 +85,318 @@ Picture::~Picture() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
+void Picture::adopt(SDL_Surface* surface) {
+    surface_ = surface;
+    if (!surface_) return;
+    width_ = surface_->w;
+    height_ = surface_->h;
+    opaque_ = allOpaque(surface_);
+    decodedOnce_ = true;
+}
+
+void Picture::touch() const {
+    lastUse_.store(PictureCache::instance().frame(), std::memory_order_relaxed);
+}
+
+void Picture::readHeader() const {
+    // A PNG says its size in its first 24 bytes: no need to decode it for a layout.
+    unsigned char head[24] = {};
+    bool png = false;
+    if (SDL_RWops* f = SDL_RWFromFile(Assets::path(name_).c_str(), "rb")) {
+        png = SDL_RWread(f, head, 1, sizeof head) == sizeof head &&
+              std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) == 0 &&
+              std::memcmp(head + 12, "IHDR", 4) == 0;
+        SDL_RWclose(f);
+    }
+    std::lock_guard lock(mutex_);
+    headerRead_ = true;
+    if (png && !decodedOnce_) {
+        auto be = [&](int at) {
+            return static_cast<int>((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) |
+                                    head[at + 3]);
+        };
+        width_ = be(16);
+        height_ = be(20);
+    }
+}
+
+int Picture::width() const {
+    {
+        std::lock_guard lock(mutex_);
+        if (!lazy_ || decodedOnce_ || broken_ || (headerRead_ && width_ > 0)) return width_;
+    }
+    readHeader();
+    {
+        std::lock_guard lock(mutex_);
+        if (width_ > 0) return width_;
+    }
+    decode();
+    std::lock_guard lock(mutex_);
+    return width_;
+}
+
+int Picture::height() const {
+    width();
+    std::lock_guard lock(mutex_);
+    return height_;
+}
+
+bool Picture::opaque() const {
+    std::lock_guard lock(mutex_);
+    return opaque_;
+}
+
+bool Picture::decode() const {
+    if (!lazy_) {
+        std::lock_guard lock(mutex_);
+        return !broken_;
+    }
+    touch();
+    std::lock_guard once(decodeMutex_);
+    {
+        std::lock_guard lock(mutex_);
+        if (broken_) return false;
+        if (surface_ || texture_) return true;
+    }
+    SDL_Surface* pixels = load(name_);
+    std::lock_guard lock(mutex_);
+    requested_ = false;
+    if (!pixels) {
+        broken_ = true;
+        width_ = height_ = 0;
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Picture '%s' could not be decoded: %s",
+                     name_.c_str(), IMG_GetError());
+        return false;
+    }
+    const_cast<Picture*>(this)->adopt(pixels);
+    return true;
+}
+
+bool Picture::resident() const {
+    std::lock_guard lock(mutex_);
+    return surface_ || texture_;
+}
+
+bool Picture::readyAt(SDL_Renderer* renderer, int w, int h) const {
+    {
+        std::lock_guard lock(mutex_);
+        if (!lazy_ || broken_ || surface_ || (texture_ && textureOwner_ == renderer)) return true;
+    }
+    for (const auto& sc : scaled_)
+        if (sc.owner == renderer && sc.w == w && sc.h == h) return true;
+    return false;
+}
+
+void Picture::requestDecode() {
+    if (!lazy_) return;
+    {
+        std::lock_guard lock(mutex_);
+        if (requested_ || broken_ || surface_ || texture_) return;
+        requested_ = true;
+    }
+    touch();
+    PictureLoader::instance().request(shared_from_this());
+}
+
+Picture::Pixels::~Pixels() {
+    if (locked_) SDL_UnlockTexture(locked_);
+    if (ownsView_ && view_) SDL_FreeSurface(view_);
+}
+
+Picture::Pixels Picture::pixels() {
+    Pixels p;
+    touch();
+    nativeUse_ = lastUse();
+    if (texture_ && textureSoftware_) {
+        // The software renderer's texture is plain memory: read it where it is.
+        void* data = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture_, nullptr, &data, &pitch) == 0) {
+            p.locked_ = texture_;
+            p.view_ = SDL_CreateRGBSurfaceWithFormatFrom(data, width_, height_, 32, pitch,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+            p.ownsView_ = true;
+            return p;
+        }
+    }
+    if (!surface_ && !decode()) return p;
+    // A texture that cannot be read: the pixels are decoded beside it for the moment (the cache
+    // drops them again).
+    if (!surface_ && texture_) {
+        SDL_Surface* again = load(name_);
+        std::lock_guard lock(mutex_);
+        surface_ = again;
+    }
+    p.view_ = surface_;
+    return p;
+}
+
+SDL_Texture* Picture::makeTexture(SDL_Renderer* renderer, int w, int h, bool software) {
+    SDL_Texture* t = nullptr;
+    if (software) {
+        // Streaming, so that its pixels can be read in place: it is the picture's only copy.
+        t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w,
+                              h);
+    } else {
+        t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    }
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
 SDL_Texture* Picture::texture(SDL_Renderer* renderer) {
-    if (texture_ && textureOwner_ == renderer) return texture_;
-    decoded();
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = surface_ ? SDL_CreateTextureFromSurface(renderer, surface_) : nullptr;
-    if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    if (texture_ && textureOwner_ == renderer) {
+        touch();
+        nativeUse_ = lastUse();
+        return texture_;
+    }
+    if (texture_) releaseTextures();
+    if (!decode()) return nullptr;
+    touch();
+    nativeUse_ = lastUse();
+    std::unique_lock lock(mutex_);
+    if (!surface_) return nullptr;
+    const bool software = isSoftware(renderer);
+    SDL_Texture* t = makeTexture(renderer, surface_->w, surface_->h, software);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, surface_->pixels, surface_->pitch);
+    texture_ = t;
     textureOwner_ = renderer;
+    textureSoftware_ = software;
+    // One form: the renderer holds the pixels now. A picture made in memory for a renderer whose
+    // textures cannot be read keeps its surface: a next renderer needs it.
+    if (lazy_ || software) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
     return texture_;
 }
 
-void Picture::releaseTextures() {
-    for (auto& sc : scaled_) {
-        if (sc.texture) SDL_DestroyTexture(sc.texture);
-        sc = Scaled{};
+SDL_Texture* Picture::textureAt(SDL_Renderer* renderer, int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    if (w == width() && h == height()) return texture(renderer);
+    touch();
+    for (auto& sc : scaled_)
+        if (sc.owner == renderer && sc.w == w && sc.h == h) {
+            sc.lastUse = lastUse();
+            return sc.texture;
+        }
+    SDL_Texture* t = nullptr;
+    {
+        Pixels src = pixels();
+        if (!src) return nullptr;
+        t = makeTexture(renderer, w, h, true);
+        if (!t) return texture(renderer);
+        void* data = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(t, nullptr, &data, &pitch) == 0) {
+            SDL_Surface* out =
+                SDL_CreateRGBSurfaceWithFormatFrom(data, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+            if (out) {
+                SDL_SoftStretchLinear(const_cast<SDL_Surface*>(src.surface()), nullptr, out,
+                                      nullptr);
+                SDL_FreeSurface(out);
+            }
+            SDL_UnlockTexture(t);
+        }
     }
+    if (scaled_.size() >= kMaxScaled) {
+        auto oldest = std::min_element(
+            scaled_.begin(), scaled_.end(),
+            [](const Scaled& a, const Scaled& b) { return a.lastUse < b.lastUse; });
+        SDL_DestroyTexture(oldest->texture);
+        scaled_.erase(oldest);
+    }
+    scaled_.push_back(Scaled{w, h, t, renderer, lastUse()});
+    return t;
+}
+
+void Picture::dropNative() {
+    std::lock_guard lock(mutex_);
     if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    textureOwner_ = nullptr;
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+}
+
+void Picture::releaseTextures() {
+    for (auto& sc : scaled_)
+        if (sc.texture) SDL_DestroyTexture(sc.texture);
+    scaled_.clear();
+    if (!texture_) return;
+    if (!lazy_ && !surface_ && textureSoftware_) {
+        // Made in memory: its pixels live only in the texture. Keep them for the next renderer.
+        Pixels p = pixels();
+        SDL_Surface* copy = p ? SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(p.surface()),
+                                                         SDL_PIXELFORMAT_ARGB8888, 0)
+                              : nullptr;
+        std::lock_guard lock(mutex_);
+        surface_ = copy;
+    }
+    std::lock_guard lock(mutex_);
+    SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     textureOwner_ = nullptr;
 }
 
-SDL_Texture* Picture::textureAt(SDL_Renderer* renderer, int w, int h) {
-    decoded();
-    if (!surface_ || w <= 0 || h <= 0) return nullptr;
-    if (w == width_ && h == height_) return texture(renderer);
-    for (auto& sc : scaled_)
-        if (sc.texture && sc.owner == renderer && sc.w == w && sc.h == h) return sc.texture;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return texture(renderer);
-    SDL_SoftStretchLinear(surface_, nullptr, out, nullptr);
-    Scaled& slot = scaled_[nextScaled_];
-    nextScaled_ = (nextScaled_ + 1) % 3;
-    if (slot.texture) SDL_DestroyTexture(slot.texture);
-    slot.texture = SDL_CreateTextureFromSurface(renderer, out);
-    SDL_FreeSurface(out);
-    if (slot.texture) SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
-    slot.w = w;
-    slot.h = h;
-    slot.owner = renderer;
-    return slot.texture ? slot.texture : texture(renderer);
+size_t Picture::residentBytes() const {
+    size_t bytes = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (surface_) bytes += bytesOf(surface_->w, surface_->h);
+        if (texture_) bytes += bytesOf(width_, height_);
+    }
+    for (const auto& sc : scaled_)
+        bytes += bytesOf(sc.w, sc.h);
+    return bytes;
 }
+
+size_t Picture::dropFormsUnusedSince(uint64_t frame) {
+    const size_t before = residentBytes();
+    {
+        // Pixels decoded beside a texture (to make another picture from them) are not needed.
+        std::lock_guard lock(mutex_);
+        if (surface_ && texture_ && (lazy_ || textureSoftware_)) {
+            SDL_FreeSurface(surface_);
+            surface_ = nullptr;
+        }
+    }
+    const bool native = resident();
+    std::vector<Scaled> kept, expired;
+    for (const auto& sc : scaled_)
+        (sc.lastUse >= frame ? kept : expired).push_back(sc);
+    if (!native && kept.empty() && !expired.empty()) {
+        // The last form stays until the budget needs it.
+        auto newest = std::max_element(
+            expired.begin(), expired.end(),
+            [](const Scaled& a, const Scaled& b) { return a.lastUse < b.lastUse; });
+        kept.push_back(*newest);
+        expired.erase(newest);
+    }
+    for (auto& sc : expired)
+        SDL_DestroyTexture(sc.texture);
+    scaled_ = std::move(kept);
+    // Drawn only scaled lately: the full-size pixels go (a file can give them again).
+    if (lazy_ && native && nativeUse_ < frame && !scaled_.empty()) dropNative();
+    return before - residentBytes();
+}
+
+size_t Picture::release() {
+    if (!lazy_) return 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (requested_) return 0;
+    }
+    const size_t before = residentBytes();
+    for (auto& sc : scaled_)
+        if (sc.texture) SDL_DestroyTexture(sc.texture);
+    scaled_.clear();
+    dropNative();
+    return before;
+}
+
+// --- PictureCache -----------------------------------------------------------------------------
 
 PictureCache& PictureCache::instance() {
     static PictureCache cache;
@@ -131,16 +425,61 @@ bool PictureCache::exists(const std::string& name) {
 }
 
 void PictureCache::releaseTextures() {
+    // Nothing may still be decoding into a picture whose textures go.
+    PictureLoader::instance().stop();
     RoundPictures::instance().clear();
     std::lock_guard lock(mutex_);
-    // Pictures keep their pixels; textures are made again on the next renderer.
+    // Pictures of the content folder are decoded again on the next renderer.
     for (auto& [name, picture] : pictures_)
         if (picture) picture->releaseTextures();
 }
 
 void PictureCache::clear() {
+    PictureLoader::instance().stop();
     std::lock_guard lock(mutex_);
     pictures_.clear();
+}
+
+void PictureCache::beginFrame() {
+    ++frame_;
+    missing_ = 0;
+    if (frame_ % kTrimEveryFrames == 0) trim();
+}
+
+void PictureCache::trim() {
+    std::vector<std::shared_ptr<Picture>> all;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& [name, picture] : pictures_)
+            if (picture) all.push_back(picture);
+    }
+    const uint64_t keepSince = frame_ > kKeepFrames ? frame_ - kKeepFrames : 0;
+    size_t held = 0;
+    for (auto& p : all) {
+        p->dropFormsUnusedSince(keepSince);
+        if (p->reloadable()) held += p->residentBytes();
+    }
+    if (held <= budget_) return;
+    // Over the budget: the pictures of closed screens go, least recently drawn first.
+    const uint64_t idleSince = frame_ > kIdleFrames ? frame_ - kIdleFrames : 0;
+    std::vector<std::shared_ptr<Picture>> idle;
+    for (auto& p : all)
+        if (p->reloadable() && p->lastUse() < idleSince && p->residentBytes() > 0)
+            idle.push_back(p);
+    std::sort(idle.begin(), idle.end(),
+              [](const auto& a, const auto& b) { return a->lastUse() < b->lastUse(); });
+    for (auto& p : idle) {
+        if (held <= budget_) break;
+        held -= std::min(held, p->release());
+    }
+}
+
+size_t PictureCache::residentBytes() {
+    std::lock_guard lock(mutex_);
+    size_t bytes = 0;
+    for (auto& [name, picture] : pictures_)
+        if (picture) bytes += picture->residentBytes();
+    return bytes;
 }
 
 }  // namespace eng

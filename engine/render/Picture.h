@@ -1,9 +1,13 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -11,59 +15,135 @@ struct SDL_Renderer;
 
 namespace eng {
 
-/// A picture: pixels in memory and, once first drawn, a texture of the renderer (made on the main
-/// thread only). A picture of the content folder is decoded when it is first needed (drawn or
-/// measured), not when a screen is loaded, so start-up never pays for screens not yet opened.
-class Picture {
+/// A picture: its pixels, held in one form at a time. Decoded, it is a surface; once drawn, a
+/// texture of the renderer (made on the main thread only) and nothing else, since a renderer
+/// keeps its textures (the software renderer's are readable, so they serve as the pixels too).
+/// Copies scaled to a drawn size, for the software renderer, are kept while they are drawn.
+///
+/// A picture of the content folder is decoded when it is first needed, not when a screen is
+/// loaded, so start-up never pays for screens not yet opened; the PictureCache may release its
+/// pixels when it has not been drawn for a while, and it is decoded again (in the background
+/// where the host allows) when a screen shows it again. Its size and opacity stay known.
+class Picture : public std::enable_shared_from_this<Picture> {
   public:
-    /// A picture made in memory (already decoded); the picture owns the surface.
+    /// A picture made in memory (already decoded); the picture owns the surface. It can never be
+    /// released: its pixels exist nowhere else.
     Picture(std::string name, SDL_Surface* surface);
-    /// A picture of the content folder, decoded at first use (on any thread, once).
+    /// A picture of the content folder, decoded at first use (on any thread, once at a time).
     static std::shared_ptr<Picture> fromAsset(std::string name);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
     const std::string& name() const { return name_; }
-    int width() const { return decoded().width_; }
-    int height() const { return decoded().height_; }
-    /// The pixels, or null when the file cannot be decoded (logged once).
-    SDL_Surface* surface() const { return decoded().surface_; }
-    /// Every pixel fully opaque: drawn without blending when untinted (a plain copy).
-    bool opaque() const { return decoded().opaque_; }
-    /// The texture for `renderer`, made on first use (main thread).
+    /// The size in pixels; read from the file's header when the picture was never decoded, so
+    /// that laying a screen out decodes nothing. 0 when the file cannot be read.
+    int width() const;
+    int height() const;
+    /// Every pixel fully opaque: drawn without blending when untinted (a plain copy). False
+    /// until the picture was first decoded.
+    bool opaque() const;
+
+    /// Makes the pixels resident now (decoding here, or waiting for a background decode of it).
+    /// False when the file cannot be decoded (logged once).
+    bool decode() const;
+    /// Pixels or a texture are in memory: drawing needs no decoding.
+    bool resident() const;
+    /// Drawing at w x h on `renderer` needs no decoding (a scaled copy of that size exists, or
+    /// the pixels do). A picture that cannot be decoded counts as ready: it draws nothing.
+    bool readyAt(SDL_Renderer* renderer, int w, int h) const;
+    /// Asks the background loader for the pixels unless they are resident or coming.
+    void requestDecode();
+
+    /// Read access to the pixels (ARGB8888) for making other pictures from this one: the
+    /// surface, or the software renderer's texture locked in place. Decodes if need be; the
+    /// view holds no pixels of its own. Main thread.
+    class Pixels {
+      public:
+        ~Pixels();
+        Pixels(Pixels&& other) noexcept
+            : view_(other.view_), ownsView_(other.ownsView_), locked_(other.locked_) {
+            other.view_ = nullptr;
+            other.ownsView_ = false;
+            other.locked_ = nullptr;
+        }
+        Pixels& operator=(Pixels&&) = delete;
+        const SDL_Surface* surface() const { return view_; }
+        explicit operator bool() const { return view_ != nullptr; }
+
+      private:
+        friend class Picture;
+        Pixels() = default;
+        SDL_Surface* view_ = nullptr;
+        bool ownsView_ = false;
+        SDL_Texture* locked_ = nullptr;
+    };
+    Pixels pixels();
+
+    /// The texture for `renderer`, made on first use (main thread); decodes if need be.
     SDL_Texture* texture(SDL_Renderer* renderer);
     /// A texture already scaled to w x h pixels, for software renderers (a scaled, blended copy
-    /// there costs far more than a plain one). Keeps the last few sizes.
+    /// there costs far more than a plain one). Main thread.
     SDL_Texture* textureAt(SDL_Renderer* renderer, int w, int h);
-    /// Destroys the textures (the renderer is going away); the pixels stay.
+    /// Destroys the textures (the renderer is going away). A picture made in memory copies its
+    /// pixels back first; a picture of the content folder is decoded again when next needed.
     void releaseTextures();
+
+    // What the PictureCache uses to hold pictures under its budget (main thread).
+    /// Can be released and decoded again (it comes from a file).
+    bool reloadable() const { return lazy_; }
+    /// Bytes of pixels held in every form.
+    size_t residentBytes() const;
+    /// The frame count of the cache when it was last drawn or read.
+    uint64_t lastUse() const { return lastUse_.load(std::memory_order_relaxed); }
+    /// Drops the forms not used since `frame` (scaled copies, and the full-size pixels of a
+    /// picture drawn only scaled), keeping at least one. Gives the bytes freed.
+    size_t dropFormsUnusedSince(uint64_t frame);
+    /// Drops every form (a picture of the content folder only). Gives the bytes freed.
+    size_t release();
 
   private:
     explicit Picture(std::string name);
-    const Picture& decoded() const;
     void adopt(SDL_Surface* surface);
+    void readHeader() const;
+    SDL_Texture* makeTexture(SDL_Renderer* renderer, int w, int h, bool software);
+    void dropNative();
+    void touch() const;
 
     std::string name_;
-    mutable std::once_flag decodeOnce_;
     bool lazy_ = false;
-    SDL_Surface* surface_ = nullptr;
+    // Pixels, size and flags are shared with the decoding threads (mutex_); decodeMutex_ makes
+    // one decode at a time, so a background decode and a drawing one never both happen.
+    mutable std::mutex mutex_;
+    mutable std::mutex decodeMutex_;
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable bool decodedOnce_ = false;
+    mutable bool broken_ = false;
+    mutable bool headerRead_ = false;
+    mutable bool requested_ = false;
+    mutable int width_ = 0, height_ = 0;
+    mutable bool opaque_ = false;
+    // Written on the main thread only, under mutex_ (decoding threads look whether it exists).
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* textureOwner_ = nullptr;
+    bool textureSoftware_ = false;
+    mutable std::atomic<uint64_t> lastUse_{0};
+    mutable uint64_t nativeUse_ = 0;
     struct Scaled {
         int w = 0, h = 0;
         SDL_Texture* texture = nullptr;
         SDL_Renderer* owner = nullptr;
+        uint64_t lastUse = 0;
     };
-    Scaled scaled_[3];
-    int nextScaled_ = 0;
-    int width_ = 0, height_ = 0;
-    bool opaque_ = false;
+    std::vector<Scaled> scaled_;
 };
 
-/// Pictures by asset name ("images/icons/witzapp.png"), decoded once when first needed and shared.
-/// Safe to call
-/// from the scene-loading worker thread.
+/// Pictures by asset name ("images/icons/witzapp.png"), looked for when a screen names them,
+/// decoded when first needed and shared. Safe to call from the scene-loading worker thread.
+///
+/// The pixels of the pictures of the content folder are held under a byte budget: once per
+/// second, when they take more, the pictures not drawn for the last second (those of closed
+/// screens) are released, least recently drawn first, and decoded again when a screen shows them.
 class PictureCache {
   public:
     static PictureCache& instance();
@@ -75,9 +155,35 @@ class PictureCache {
     void releaseTextures();
     void clear();
 
+    /// Bytes the pictures of the content folder may keep when not on screen.
+    void setBudget(size_t bytes) { budget_ = bytes; }
+    size_t budget() const { return budget_; }
+    /// Whether a picture that must be decoded again is decoded in the background (the screen
+    /// waits for it, a few frames at most, without holding up the frame), or at once in the
+    /// frame that draws it (the fixed clock of tests and scripts: every frame is the same on any
+    /// machine).
+    void setDecodeInBackground(bool on) { background_ = on; }
+    bool decodeInBackground() const { return background_; }
+
+    /// The current frame of the cache (drawing counts uses in it).
+    uint64_t frame() const { return frame_.load(std::memory_order_relaxed); }
+    /// A picture a drawn frame needed was not ready (it is being decoded).
+    void noteMissing() { ++missing_; }
+    int missingThisFrame() const { return missing_; }
+    /// Called by the renderer at the start of every frame (drawn or not).
+    void beginFrame();
+    /// Drops unused forms and releases pictures over the budget now.
+    void trim();
+    /// Bytes of pixels every picture of the cache holds now.
+    size_t residentBytes();
+
   private:
     std::mutex mutex_;
     std::unordered_map<std::string, std::shared_ptr<Picture>> pictures_;
+    size_t budget_ = 32u << 20;
+    bool background_ = false;
+    std::atomic<uint64_t> frame_{1};
+    int missing_ = 0;
 };
 
 }  // namespace eng

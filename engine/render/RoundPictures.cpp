@@ -23,14 +23,15 @@ const std::shared_ptr<Picture>& RoundPictures::disc() {
 }
 
 std::shared_ptr<Picture> RoundPictures::roundOf(const std::shared_ptr<Picture>& square) {
-    if (!square || !square->surface()) return square;
+    if (!square) return square;
     auto it = cache_.find(square.get());
     if (it != cache_.end() && !it->second.first.expired()) return it->second.second;
-    SDL_Surface* src = square->surface();
-    SDL_Surface* out =
-        SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    Picture::Pixels pixels = square->pixels();
+    if (!pixels) return square;
+    auto* src = const_cast<SDL_Surface*>(pixels.surface());
+    // A plain copy of the pixels (not blended onto anything).
+    SDL_Surface* out = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!out) return square;
-    SDL_BlitSurface(src, nullptr, out, nullptr);
     SDL_LockSurface(out);
     const float cx = out->w / 2.0f, cy = out->h / 2.0f;
     for (int y = 0; y < out->h; ++y) {

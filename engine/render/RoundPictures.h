@@ -13,6 +13,11 @@ class RoundPictures {
   public:
     static RoundPictures& instance();
     std::shared_ptr<Picture> roundOf(const std::shared_ptr<Picture>& square);
+    /// The round copy of `square` is made already (it needs no pixels of the square).
+    bool has(const std::shared_ptr<Picture>& square) const {
+        auto it = cache_.find(square.get());
+        return it != cache_.end() && !it->second.first.expired();
+    }
     /// A white disc, tinted to draw plain colours inside round masks.
     const std::shared_ptr<Picture>& disc();
     /// Forgets every picture made here (before the renderer goes: they hold its textures).

@@ -72,11 +72,10 @@ void Image::draw(RenderContext& ctx) {
         SDL_RenderFillRectF(r, &dst);
         return;
     }
-    std::shared_ptr<Picture> pic =
-        ctx.roundMask ? RoundPictures::instance().roundOf(sprite_) : sprite_;
     const bool sliced = border_[0] || border_[1] || border_[2] || border_[3];
-    if (preserveAspect_ && pic->width() > 0 && pic->height() > 0) {
-        const float pictureAspect = static_cast<float>(pic->width()) / pic->height();
+    // The picture's size comes from its file's header: placing it decodes nothing.
+    if (preserveAspect_ && sprite_->width() > 0 && sprite_->height() > 0) {
+        const float pictureAspect = static_cast<float>(sprite_->width()) / sprite_->height();
         const float boxAspect = dst.w / std::max(dst.h, 1.0f);
         if (pictureAspect > boxAspect) {
             const float h = dst.w / pictureAspect;
@@ -88,11 +87,27 @@ void Image::draw(RenderContext& ctx) {
             dst.w = w;
         }
     }
-    // Software renderers pay dearly for scaled blended copies: draw a copy made at this size.
+    // Software renderers pay dearly for scaled blended copies: draw a copy made at this size,
+    // in whole pixels, so that the copy is a plain blit.
+    if (ctx.softwareRenderer())
+        dst = SDL_FRect{std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
+    if (!picturesReady(ctx, dst, sliced)) return;
+    std::shared_ptr<Picture> pic =
+        ctx.roundMask ? RoundPictures::instance().roundOf(sprite_) : sprite_;
+    if (ctx.softwareRenderer() && sliced) {
+        auto whole = slicedAt(pic, static_cast<int>(dst.w), static_cast<int>(dst.h),
+                              sliceScale_ * ctx.scale());
+        SDL_Texture* wholeTex = whole ? whole->texture(r) : nullptr;
+        if (wholeTex) {
+            SDL_SetTextureColorMod(wholeTex, color_.r, color_.g, color_.b);
+            SDL_SetTextureAlphaMod(wholeTex, a);
+            SDL_SetTextureBlendMode(wholeTex, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyF(r, wholeTex, nullptr, &dst);
+            return;
+        }
+    }
     SDL_Texture* tex = nullptr;
     if (ctx.softwareRenderer() && !sliced) {
-        // Whole pixels, so that the copy is a plain blit.
-        dst = SDL_FRect{std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
         tex = pic->textureAt(r, static_cast<int>(dst.w), static_cast<int>(dst.h));
     } else {
         tex = pic->texture(r);
@@ -110,19 +125,6 @@ void Image::draw(RenderContext& ctx) {
             SDL_RenderCopyF(r, tex, nullptr, &dst);
         }
         return;
-    }
-    if (ctx.softwareRenderer()) {
-        dst = SDL_FRect{std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
-        auto whole = slicedAt(pic, static_cast<int>(dst.w), static_cast<int>(dst.h),
-                              sliceScale_ * ctx.scale());
-        SDL_Texture* wholeTex = whole ? whole->texture(r) : nullptr;
-        if (wholeTex) {
-            SDL_SetTextureColorMod(wholeTex, color_.r, color_.g, color_.b);
-            SDL_SetTextureAlphaMod(wholeTex, a);
-            SDL_SetTextureBlendMode(wholeTex, SDL_BLENDMODE_BLEND);
-            SDL_RenderCopyF(r, wholeTex, nullptr, &dst);
-            return;
-        }
     }
     // Nine pieces: corners keep their size, edges stretch one way, the middle both.
     const int pw = pic->width(), ph = pic->height();
@@ -143,12 +145,38 @@ void Image::draw(RenderContext& ctx) {
         }
 }
 
+bool Image::picturesReady(RenderContext& ctx, const SDL_FRect& dst, bool sliced) {
+    PictureCache& cache = PictureCache::instance();
+    if (!cache.decodeInBackground()) return true;  // decoded in this frame if need be
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    bool ready = false;
+    if (ctx.roundMask) {
+        ready = RoundPictures::instance().has(sprite_) || sprite_->resident();
+    } else if (sliced && ctx.softwareRenderer()) {
+        const float k = sliceScale_ * ctx.scale();
+        ready = (sliced_ && slicedFrom_ == sprite_.get() && slicedW_ == w && slicedH_ == h &&
+                 slicedK_ == k) ||
+                sprite_->resident();
+    } else {
+        ready =
+            ctx.softwareRenderer() ? sprite_->readyAt(ctx.renderer(), w, h) : sprite_->resident();
+    }
+    if (ready) return true;
+    // Its screen was closed and its pixels released: they come back on the loading thread, and
+    // the frame waits for them instead of showing the screen without its picture.
+    sprite_->requestDecode();
+    cache.noteMissing();
+    return false;
+}
+
 std::shared_ptr<Picture> Image::slicedAt(const std::shared_ptr<Picture>& pic, int w, int h,
                                          float k) {
     if (sliced_ && slicedFrom_ == pic.get() && slicedW_ == w && slicedH_ == h && slicedK_ == k)
         return sliced_;
-    SDL_Surface* src = pic->surface();
-    if (!src || w <= 0 || h <= 0 || src->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    if (w <= 0 || h <= 0) return nullptr;
+    Picture::Pixels pixels = pic->pixels();
+    if (!pixels) return nullptr;
+    auto* src = const_cast<SDL_Surface*>(pixels.surface());
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     const int pw = pic->width(), ph = pic->height();

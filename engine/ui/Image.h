@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <memory>
 #include <string>
 
@@ -45,6 +47,9 @@ class Image : public ComponentOf<Image, Graphic> {
     const Picture* slicedFrom_ = nullptr;
     int slicedW_ = 0, slicedH_ = 0;
     float slicedK_ = 0;
+    /// Whether the pixels this draw needs are in memory; if not, asks for them (background
+    /// decoding) and gives false: the frame is then not shown.
+    bool picturesReady(RenderContext& ctx, const SDL_FRect& dst, bool sliced);
     std::shared_ptr<Picture> slicedAt(const std::shared_ptr<Picture>& pic, int w, int h, float k);
 };
 

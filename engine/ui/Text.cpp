@@ -130,23 +130,32 @@ void Text::draw(RenderContext& ctx) {
     o.hAlign = hAlign_;
     o.vAlign = vAlign_;
     o.lineSpacing = lineSpacing_;
-    rendered_.update(services(), rich_ ? markup() : text_, o,
-                     rich_ ? TextMarkup::Rich : TextMarkup::Plain);
-    SDL_Surface* surface = rendered_.surface();
-    if (!surface) return;
+    const TextMarkup mode = rich_ ? TextMarkup::Rich : TextMarkup::Plain;
+    rendered_.update(services(), rich_ ? markup() : text_, o, mode);
     if (!texture_ || textureOwner_ != ctx.renderer() || textureVersion_ != rendered_.version()) {
         releaseTexture();
+        if (!rendered_.surface() && rendered_.surfaceReleased()) {
+            // The pixels went with the last texture (a new renderer): draw the text again.
+            rendered_.invalidate();
+            rendered_.update(services(), rich_ ? markup() : text_, o, mode);
+        }
+        SDL_Surface* surface = rendered_.surface();
+        if (!surface) return;
         texture_ = SDL_CreateTextureFromSurface(ctx.renderer(), surface);
         if (!texture_) return;
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         textureOwner_ = ctx.renderer();
         textureVersion_ = rendered_.version();
+        textureW_ = surface->w;
+        textureH_ = surface->h;
+        // One form: the texture holds the pixels now.
+        rendered_.releaseSurface();
     }
     SDL_SetTextureAlphaMod(texture_,
                            static_cast<Uint8>(std::clamp(color_.a * ctx.alpha, 0.0f, 255.0f)));
     const auto& bounds = rendered_.layout().bounds();
     const SDL_FRect dst{std::round(box.x) + bounds.x, std::round(box.y) + bounds.y,
-                        static_cast<float>(surface->w), static_cast<float>(surface->h)};
+                        static_cast<float>(textureW_), static_cast<float>(textureH_)};
     SDL_RenderCopyF(ctx.renderer(), texture_, nullptr, &dst);
 }
 

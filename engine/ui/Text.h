@@ -69,6 +69,7 @@ class Text : public ComponentOf<Text, Graphic>, public LayoutElement {
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* textureOwner_ = nullptr;
     uint64_t textureVersion_ = 0;
+    int textureW_ = 0, textureH_ = 0;
     // The last measurement, reused while nothing it depends on changed.
     struct Measured {
         bool valid = false;

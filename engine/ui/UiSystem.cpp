@@ -4,6 +4,7 @@
 
 #include "engine/core/FrameDirty.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -79,6 +80,8 @@ void UiSystem::layoutObject(Object& o, const Rect& parentLocal, Vec2 parentPivot
 
 void UiSystem::render(Scene& scene) {
     drewLastFrame_ = false;
+    PictureCache& pictures = PictureCache::instance();
+    pictures.beginFrame();
     if (!FrameDirty::isDirty() && !forceRedraw_) return;
     if (drawOnDemand_ && !forceRedraw_) return;
     layout(scene);
@@ -100,6 +103,14 @@ void UiSystem::render(Scene& scene) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     FrameDirty::clear();
     forceRedraw_ = false;
+    // A screen opened again waits for the pictures that were released while it was closed: the
+    // last frame stays on screen (a few frames at most) rather than showing it without them.
+    if (pictures.missingThisFrame() > 0 && heldFrames_ < kMaxHeldFrames) {
+        ++heldFrames_;
+        FrameDirty::mark();
+        return;
+    }
+    heldFrames_ = 0;
     drewLastFrame_ = true;
     ++framesDrawn_;
 }

@@ -74,6 +74,9 @@ class UiSystem : public FrameSystem {
     int skipBelow_ = 0;
     int graphicIndex_ = 0;
     bool drewLastFrame_ = false;
+    // Frames drawn but not shown while pictures of a reopened screen are decoded.
+    static constexpr int kMaxHeldFrames = 8;
+    int heldFrames_ = 0;
     uint64_t framesDrawn_ = 0;
     bool layoutValid_ = false;
     Draw3D draw3D_;

@@ -27,7 +27,8 @@ TEST(PictureDecode, LazyAndSafeWithABrokenFile) {
         auto& box = f.box(*f.canvas, "box", 0, 0, 200, 200);
         box.getComponent<eng::Image>()->setSprite(broken);
         f.frame();  // drawing decodes it: it fails, and nothing is drawn
-        EXPECT_EQ(broken->surface(), nullptr);
+        EXPECT_FALSE(broken->decode());
+        EXPECT_FALSE(broken->resident());
         EXPECT_EQ(broken->width(), 0);
     }
     eng::PictureCache::instance().clear();

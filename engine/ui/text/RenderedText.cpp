@@ -35,6 +35,7 @@ bool RenderedText::update(TextServices& services, std::string_view markup,
     spritesVersion_ = services.spritesVersion();
     layout_ = services.layout().layout(runs_, options_);
     surface_ = services.renderer().render(layout_);
+    released_ = false;
     valid_ = true;
     ++version_;
     return true;

@@ -35,6 +35,13 @@ class RenderedText {
     SDL_Surface* surface() const { return surface_.get(); }
     const LaidOutText& layout() const { return layout_; }
     const std::vector<TextRun>& runs() const { return runs_; }
+    /// Frees the drawing once a widget made its texture from it (the layout stays); update()
+    /// draws again only when something changed or after invalidate().
+    void releaseSurface() {
+        released_ = surface_ != nullptr;
+        surface_.reset();
+    }
+    bool surfaceReleased() const { return released_; }
     /// Counts the redraws, for widgets that keep their texture elsewhere.
     std::uint64_t version() const { return version_; }
 
@@ -48,6 +55,7 @@ class RenderedText {
     std::vector<TextRun> runs_;
     LaidOutText layout_;
     TextSurfacePtr surface_;
+    bool released_ = false;
     std::uint64_t version_ = 0;
 };
 

@@ -1,0 +1,82 @@
+#pragma once
+
+// Whole-process runs of a built program for the benchmarks that measure what a player's machine
+// sees: wall time until the program first answers on its standard output, and peak resident
+// memory of the whole process (the kernel's own figure, shared libraries and driver included).
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zvbench {
+
+struct ProcessRun {
+    bool exitedCleanly = false;
+    /// Seconds from the start of the process until its first line on standard output (-1: none).
+    double firstLineSeconds = -1;
+    /// Seconds from the start until it ended.
+    double totalSeconds = 0;
+    /// Peak resident set of the process, in bytes.
+    double peakBytes = 0;
+    /// Everything the program wrote on standard output.
+    std::string output;
+};
+
+/// Runs `program` with `args`, adding `env` ("NAME=value") to this process's environment. The
+/// program's log (standard error) is discarded.
+inline ProcessRun runProcess(const std::string& program, const std::vector<std::string>& args,
+                             const std::vector<std::string>& env = {}) {
+    ProcessRun run;
+    int out[2];
+    if (::pipe(out) != 0) return run;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0) ::dup2(null, STDERR_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        for (const std::string& e : env)
+            ::putenv(const_cast<char*>(e.c_str()));
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    if (pid < 0) {
+        ::close(out[0]);
+        return run;
+    }
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        if (run.firstLineSeconds < 0)
+            run.firstLineSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        run.output.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(out[0]);
+    int status = 0;
+    struct rusage usage {};
+    if (::wait4(pid, &status, 0, &usage) != pid) return run;
+    run.totalSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;  // Linux counts kilobytes
+    return run;
+}
+
+}  // namespace zvbench

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/FrameDirty.h"
+#include "engine/platform/Assets.h"
+#include "engine/render/Picture.h"
+#include "engine/render/PictureLoader.h"
+#include "engine/ui/Image.h"
+#include "tests/platform/TempFolder.h"
+#include "tests/ui/UiFixture.h"
+
+namespace {
+
+constexpr Uint32 kLeft = 0xFFD03030;   // opaque red
+constexpr Uint32 kRight = 0xFF3050D0;  // opaque blue
+
+// A 64 x 32 picture, red on its left half and blue on its right, in a content folder of its own.
+class PictureMemory : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = folder_.path();
+        std::filesystem::create_directories(root_ / "images");
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Rect left{0, 0, 32, 32}, right{32, 0, 32, 32};
+        SDL_FillRect(s, &left, kLeft);
+        SDL_FillRect(s, &right, kRight);
+        ASSERT_EQ(IMG_SavePNG(s, (root_ / "images" / "halves.png").c_str()), 0);
+        SDL_FreeSurface(s);
+        eng::Assets::setRoot(root_.string());
+        cache().clear();
+        budget_ = cache().budget();
+    }
+    void TearDown() override {
+        cache().setBudget(budget_);
+        cache().setDecodeInBackground(false);
+        cache().clear();
+        eng::Assets::setRoot(ZV_CONTENT_DIR);
+    }
+
+    static eng::PictureCache& cache() { return eng::PictureCache::instance(); }
+    static Uint32 pixelAt(zvtest::UiFixture& f, int x, int y) {
+        SDL_Surface* s = f.backend.surface();
+        return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x] | 0xFF000000;
+    }
+    // The canvas is 1080 x 1920 units on a 1080 x 1920 surface: one unit is one pixel, y up.
+    static void runFrames(zvtest::UiFixture& f, int n) {
+        for (int i = 0; i < n; ++i) {
+            eng::FrameDirty::mark();
+            f.frame();
+        }
+    }
+
+    eng::testing::TempFolder folder_;
+    std::filesystem::path root_;
+    size_t budget_ = 0;
+};
+
+TEST_F(PictureMemory, DrawnPictureKeepsOneFormAndOnlyTheSizesDrawnLately) {
+    zvtest::UiFixture f;
+    auto picture = cache().get("images/halves.png");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 64) << "the size comes from the file before any decoding";
+    EXPECT_FALSE(picture->resident());
+
+    auto& box = f.box(*f.canvas, "box", 0, 1920 - 32, 64, 32);
+    box.getComponent<eng::Image>()->setSprite(picture);
+    runFrames(f, 1);
+    EXPECT_EQ(pixelAt(f, 10, 10), kLeft);
+    EXPECT_EQ(pixelAt(f, 50, 10), kRight);
+    EXPECT_EQ(picture->residentBytes(), 64u * 32 * 4) << "the texture only, not the decoded pixels";
+
+    // Drawn at twice its size from now on: after two seconds only that copy is left.
+    box.rect().setSizeDelta({128, 64});
+    box.rect().setAnchoredPosition({0, 1920 - 64});
+    runFrames(f, 100);
+    EXPECT_EQ(pixelAt(f, 20, 20), kLeft);
+    EXPECT_EQ(pixelAt(f, 100, 20), kRight);
+    EXPECT_EQ(picture->residentBytes(), 128u * 64 * 4);
+
+    // A size animated every frame keeps a few copies, not one per frame.
+    for (int i = 0; i < 20; ++i) {
+        box.rect().setSizeDelta({static_cast<float>(70 + i), 40});
+        runFrames(f, 1);
+    }
+    EXPECT_LE(picture->residentBytes(), 128u * 64 * 4 + 3u * 89 * 40 * 4);
+}
+
+struct Reopen {
+    const char* name;
+    bool background;
+};
+
+class PictureReopen : public PictureMemory, public ::testing::WithParamInterface<Reopen> {};
+
+TEST_P(PictureReopen, ClosedScreenPicturesAreReleasedAndComeBackWhole) {
+    zvtest::UiFixture f;
+    cache().setBudget(0);
+    cache().setDecodeInBackground(GetParam().background);
+    auto picture = cache().get("images/halves.png");
+    auto& screen = f.box(*f.canvas, "screen", 0, 1920 - 32, 64, 32);
+    screen.getComponent<eng::Image>()->setSprite(picture);
+    runFrames(f, 1);
+    if (GetParam().background) {
+        // Never decoded yet: it comes in the background too, and the frame waits for it.
+        for (int i = 0; i < 500 && !f.ui.drewLastFrame(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));  // a frame's time
+            runFrames(f, 1);
+        }
+    }
+    ASSERT_TRUE(f.ui.drewLastFrame());
+    EXPECT_EQ(pixelAt(f, 50, 10), kRight);
+
+    // On screen, it stays whatever the budget.
+    runFrames(f, 90);
+    EXPECT_GT(picture->residentBytes(), 0u);
+
+    // Closed for a second and more: its pixels go.
+    screen.setActive(false);
+    runFrames(f, 70);
+    EXPECT_EQ(picture->residentBytes(), 0u);
+    EXPECT_EQ(picture->width(), 64) << "its size stays known for layouts";
+    EXPECT_EQ(pixelAt(f, 50, 10), 0xFF000000u);
+
+    screen.setActive(true);
+    runFrames(f, 1);
+    int shownAfter = 1;
+    if (GetParam().background) {
+        EXPECT_FALSE(f.ui.drewLastFrame()) << "the screen is not shown without its picture";
+        while (!f.ui.drewLastFrame() && shownAfter < 500) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));  // a frame's time
+            runFrames(f, 1);
+            ++shownAfter;
+        }
+    }
+    ASSERT_TRUE(f.ui.drewLastFrame());
+    EXPECT_EQ(pixelAt(f, 10, 10), kLeft);
+    EXPECT_EQ(pixelAt(f, 50, 10), kRight);
+    EXPECT_EQ(eng::PictureLoader::instance().pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Decoding, PictureReopen,
+                         ::testing::Values(Reopen{"InTheFrame", false},
+                                           Reopen{"InTheBackground", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureMemory, PictureMadeInMemoryOutlivesItsRenderer) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, kRight);
+    auto picture = std::make_shared<eng::Picture>("made", s);
+    {
+        zvtest::UiFixture f;
+        f.box(*f.canvas, "a", 0, 1920 - 16, 16, 16).getComponent<eng::Image>()->setSprite(picture);
+        runFrames(f, 1);
+        EXPECT_EQ(pixelAt(f, 8, 8), kRight);
+        EXPECT_EQ(picture->residentBytes(), 16u * 16 * 4);
+        picture->releaseTextures();
+    }
+    zvtest::UiFixture again;
+    again.box(*again.canvas, "b", 0, 1920 - 16, 16, 16)
+        .getComponent<eng::Image>()
+        ->setSprite(picture);
+    runFrames(again, 1);
+    EXPECT_EQ(pixelAt(again, 8, 8), kRight) << "its pixels were kept for the next renderer";
+}
+
+}  // namespace
