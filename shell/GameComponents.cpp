@@ -5,6 +5,7 @@
 #include "apps/docs/InfoComponents.h"
 #include "apps/docs/calculator/ComponentesCalculadora.h"
 #include "apps/framework/FrameworkComponents.h"
+#include "apps/media/runner/ComponentesRunner.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "shell/ComponentesFinJuego.h"
 #include "shell/InicioComponents.h"
@@ -23,6 +24,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesAjustes(registry);
     RegistrarComponentesInfo(registry);
     RegistrarComponentesCalculadora(registry);
+    RegistrarComponentesRunner(registry);
 }
 
 }  // namespace zv
