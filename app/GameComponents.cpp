@@ -5,6 +5,7 @@
 #include "apps/docs/info/InfoComponents.h"
 #include "apps/docs/settings/ComponentesAjustes.h"
 #include "apps/framework/FrameworkComponents.h"
+#include "apps/media/runner/ComponentesRunner.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "shell/ComponentesFinJuego.h"
 #include "shell/InicioComponents.h"
@@ -25,6 +26,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesAjustes(registry);      // apps/docs/settings/
     RegistrarComponentesInfo(registry);         // apps/docs/info/
     RegistrarComponentesCalculadora(registry);  // apps/docs/calculator/
+    RegistrarComponentesRunner(registry);       // apps/media/runner/
 }
 
 }  // namespace zv

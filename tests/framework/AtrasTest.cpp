@@ -10,7 +10,6 @@ namespace zvtest {
 namespace {
 
 const std::string kGaleria = "Movil/Apps/AppGaleria";
-const std::string kRunner = "Movil/Apps/AppRunner";
 
 // The colour `dump` gives the object itself (its first line).
 std::string Color(const GameRun& run, const std::string& nombre) {
@@ -78,10 +77,10 @@ TEST(Atras, WithTheKeyboardOpenInTheDetailViewItClosesBoth) {
 TEST(Atras, InTheDetailViewItClosesTheDetailViewThenLeaves) {
     PartidaFramework partida;
     GameRun run = partida.Jugar(
-        PartidaFramework::Desbloquear() + "tap #IconoRunner\ncall " + kRunner +
-        ".OpenPreview\nvisible " + kRunner + "/Principal\nvisible " + kRunner + "/Detalle\ntap " +
-        kRunner + "/Bar/Atras\nvisible " + kRunner + "/Principal\nvisible " + kRunner +
-        "/Detalle\nvisible " + kRunner + "\ntap " + kRunner + "/Bar/Atras\nvisible " + kRunner +
+        PartidaFramework::Desbloquear() + "tap #IconoGaleria\ncall " + kGaleria +
+        ".OpenPreview\nvisible " + kGaleria + "/Principal\nvisible " + kGaleria + "/Detalle\ntap " +
+        kGaleria + "/Bar/Atras\nvisible " + kGaleria + "/Principal\nvisible " + kGaleria +
+        "/Detalle\nvisible " + kGaleria + "\ntap " + kGaleria + "/Bar/Atras\nvisible " + kGaleria +
         "\nvisible #PantallaPrincipal\n");
     ASSERT_TRUE(run.errors().empty()) << run.transcript();
     EXPECT_EQ(Lineas(run), "false\ntrue\ntrue\nfalse\ntrue\nfalse\ntrue\n") << run.transcript();

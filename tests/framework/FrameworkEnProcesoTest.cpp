@@ -16,7 +16,8 @@ namespace zvtest {
 namespace {
 
 const std::string kGaleria = "Movil/Apps/AppGaleria";
-const std::string kRunner = "Movil/Apps/AppRunner";
+// An app without a lock whose panel is the frame's own.
+const std::string kCalculadora = "Movil/Apps/AppCalculadora";
 const std::string kAbrir = "down 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nup 0\nup 1\n";
 
 void IntroVista(eng::Preferences& p) {
@@ -51,18 +52,21 @@ TEST(PanelPistasKinds, TheLockAsksForFourToSixAndTheGameForOneToThree) {
 
 TEST(PanelPistasKinds, AnAppWithoutALockGetsTheGameAndAnotherKindKeepsTheOldActions) {
     TelefonoEnProceso t(IntroVista);
-    t.Jugar(kAbrir + "tap #IconoRunner\ntap " + kRunner + "/Bar/Pista\n");
-    EXPECT_EQ(Posiciones(t, kRunner), "123");
+    t.Jugar(kAbrir + "tap #IconoCalculadora\n");
+    // Its clue button is hidden (nothing to help with until it is needed): the frame's own
+    // request, as the button would make it.
+    t.Componente<zv::App>(kCalculadora)->OnClickPanelPistas();
+    EXPECT_EQ(Posiciones(t, kCalculadora), "123");
 
-    // A kind the base does not know only shows the panel: its buttons still ask the runner.
+    // A kind the base does not know only shows the panel: its buttons still ask the calculator.
     auto* galeria = t.Componente<zv::App>(kGaleria);
     galeria->adDeseado = 0;
     t.Jugar("tap #CerrarPistas\n");
     galeria->OpenPanelPistas("otro");
     EXPECT_TRUE(t.Buscar("Movil/AlertClue")->activeSelf());
-    t.Componente<zv::App>(kRunner)->adDeseado = 0;
+    t.Componente<zv::App>(kCalculadora)->adDeseado = 0;
     t.Jugar("tap #Pista2\n");
-    EXPECT_EQ(t.Componente<zv::App>(kRunner)->adDeseado, 2);
+    EXPECT_EQ(t.Componente<zv::App>(kCalculadora)->adDeseado, 2);
     EXPECT_EQ(galeria->adDeseado, 0);
 }
 

@@ -1,0 +1,120 @@
+#include "apps/media/runner/RunnerController.h"
+
+#include "apps/framework/AlertViewClues.h"
+#include "apps/media/runner/RunnerTextos.h"
+#include "engine/core/Object.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shell/Language.h"
+#include "shell/MobileController.h"
+
+namespace zv {
+
+namespace {
+
+void Escribir(eng::Text* _texto, const std::string& _valor) {
+    if (_texto) _texto->setText(_valor);
+}
+
+template <class T>
+void Remapear(std::vector<T*>& _lista, const eng::CloneMap& _map) {
+    for (T*& p : _lista)
+        p = _map.remap(p);
+}
+
+}  // namespace
+
+void RunnerController::Awake() {
+    App::Awake();
+    // The maps are looked up once; each is decoded the first time a workout shows it.
+    mapas_.clear();
+    for (const EntramientoItem& w : entrenamientos)
+        mapas_.push_back(w.mapa.empty() ? nullptr : eng::PictureCache::instance().get(w.mapa));
+    LanguageTranslation();
+}
+
+void RunnerController::LanguageTranslation() {
+    Escribir(duracion_txt, RunnerTextos::DURACION[lang]);
+    Escribir(distancia_txt, RunnerTextos::DISTANCIA[lang]);
+    Escribir(media_txt, RunnerTextos::MEDIA[lang]);
+    Escribir(nota_txt, RunnerTextos::NOTAS[lang]);
+    for (size_t i = 0; i < entrenamientosText.size(); ++i)
+        Escribir(entrenamientosText[i],
+                 RunnerTextos::ENTRENAMIENTO[lang] + " " + std::to_string(i + 1));
+    // Each button's second line, as a running log lists its workouts.
+    for (size_t i = 0; i < entrenamientosResumen.size() && i < entrenamientos.size(); ++i)
+        Escribir(entrenamientosResumen[i],
+                 entrenamientos[i].distancia[lang] + "  ·  " + entrenamientos[i].duracion[lang]);
+}
+
+void RunnerController::OpenWorkout() {
+    eng::EventSystem* eventos = eng::EventSystem::current();
+    eng::Object* boton = eventos ? eventos->selected() : nullptr;
+    if (!boton) return;
+    const int posicion = boton->siblingIndex();
+    // A button beyond the authored workouts has nothing to show.
+    if (posicion < 0 || posicion >= static_cast<int>(entrenamientos.size())) return;
+    current = posicion;
+    SetData();
+    OpenPreview();
+}
+
+void RunnerController::SetData() {
+    if (current < 0 || current >= static_cast<int>(entrenamientos.size())) return;
+    const EntramientoItem& w = entrenamientos[static_cast<size_t>(current)];
+    Escribir(in_duracion_txt, w.duracion[lang]);
+    Escribir(in_distancia_txt, w.distancia[lang]);
+    Escribir(in_media_txt, w.media[lang]);
+    if (w.nota.empty()) {
+        if (imagenNota) imagenNota->setActive(false);
+    } else {
+        if (imagenNota) imagenNota->setActive(true);
+        Escribir(in_nota_txt, w.nota);
+    }
+    Escribir(in_nota_desc_txt, w.notaDescripcion[lang]);
+    if (mapa && static_cast<size_t>(current) < mapas_.size())
+        mapa->setSprite(mapas_[static_cast<size_t>(current)]);
+}
+
+void RunnerController::OpenPreview() {
+    isPreview = true;
+    if (previewScreen) previewScreen->setActive(true);
+}
+
+void RunnerController::ClosePreview() {
+    isPreview = false;
+    if (previewScreen) previewScreen->setActive(false);
+}
+
+void RunnerController::OpenPanelPistas(std::string) {
+    // One clue in every state: the app has no lock.
+    AlertViewClues* panel = PanelPistas();
+    if (!panel) return;
+    panel->AVC_Setter(
+        [this, vivo = object().ref()] {
+            if (vivo) MostrarAnuncioBonificado(1);
+        },
+        nullptr, nullptr);
+    panel->object().setActive(true);
+}
+
+void RunnerController::Pistas() {
+    MobileController* shell = MobileController::controller;
+    if (shell && adDeseado == 1)
+        shell->AlertView(Language::PISTA[lang], RunnerTextos::DESBLOQUEO_PISTA_1[lang]);
+}
+
+void RunnerController::remapReferences(const eng::CloneMap& map) {
+    App::remapReferences(map);
+    Remapear(entrenamientosText, map);
+    Remapear(entrenamientosResumen, map);
+    mapa = map.remap(mapa);
+    for (eng::Text** t : {&duracion_txt, &distancia_txt, &media_txt, &nota_txt, &in_duracion_txt,
+                          &in_distancia_txt, &in_media_txt, &in_nota_txt, &in_nota_desc_txt})
+        *t = map.remap(*t);
+    imagenNota = map.remap(imagenNota);
+}
+
+}  // namespace zv
