@@ -18,9 +18,10 @@ struct Outcome {
     std::string out;  // standard output and standard error together
 };
 
-Outcome Launch(const std::string& arguments) {
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") +
-                                ZV_GAME_BINARY + "' " + arguments + " 2>&1 </dev/null";
+Outcome Launch(const std::string& arguments, const std::string& audio = "dummy",
+               const std::string& binary = ZV_GAME_BINARY) {
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=" + audio + " '" +
+                                binary + "' " + arguments + " 2>&1 </dev/null";
     Outcome o;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return o;
@@ -99,6 +100,45 @@ TEST(CommandLine, AnUncreatableDataFolderIsReportedAndTheGameGoesOn) {
     EXPECT_EQ(o.status, 0) << o.out;
     EXPECT_NE(o.out.find("cannot be created"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("true"), std::string::npos) << "the phone should still open\n" << o.out;
+}
+
+// A machine without sound says so once, in the game's words, and plays on.
+TEST(CommandLine, NoAudioDeviceIsOneQuietLine) {
+    const Outcome o =
+        Launch("--offscreen --lang en --data-dir " +
+                   (std::filesystem::temp_directory_path() / "zv-cli-noaudio").string() +
+                   " --script " + HomeScript("zv-cli-noaudio"),
+               "no-such-driver");
+    EXPECT_EQ(o.status, 0) << o.out;
+    size_t lines = 0;
+    for (size_t at = o.out.find("no audio device: playing without sound"); at != std::string::npos;
+         at = o.out.find("no audio device", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << o.out;
+    EXPECT_EQ(o.out.find("ALSA lib"), std::string::npos) << o.out;
+}
+
+// A game copied away from its content names the folders it looked in, and still does not crash.
+TEST(CommandLine, MissingContentNamesWhereItLooked) {
+    namespace fs = std::filesystem;
+    const fs::path alone = fs::temp_directory_path() / "zv-cli-alone";
+    fs::remove_all(alone);
+    fs::create_directories(alone / "bin");
+    fs::copy_file(ZV_GAME_BINARY, alone / "bin" / "zorvik2");
+    // A few frames only: without content no scene comes.
+    const fs::path script = alone / "frames.txt";
+    if (FILE* f = std::fopen(script.c_str(), "w")) {
+        std::fputs("frames 3\nquit\n", f);
+        std::fclose(f);
+    }
+    const Outcome o = Launch("--offscreen --lang en --data-dir " + (alone / "data").string() +
+                                 " --script " + script.string(),
+                             "dummy", (alone / "bin" / "zorvik2").string());
+    EXPECT_NE(o.out.find("no content folder found; looked in " + (alone / "bin").string() +
+                         "/content/, " + (alone / "bin").string() + "/../share/zorvik2/"),
+              std::string::npos)
+        << o.out;
+    EXPECT_LT(o.status, 128) << "a signal ended the game\n" << o.out;
 }
 
 }  // namespace
