@@ -101,7 +101,7 @@ void RunnerController::OpenPanelPistas(std::string) {
 }
 
 void RunnerController::Pistas() {
-    MobileController* shell = MobileController::controller;
+    ServiciosMovil* shell = MobileController::controller;
     if (shell && adDeseado == 1)
         shell->AlertView(Language::PISTA[lang], RunnerTextos::DESBLOQUEO_PISTA_1[lang]);
 }
