@@ -54,6 +54,19 @@ bool DB_Connection::PonerMensajesVisibles() {
     return Servicio().ActualizarCuandoActivanDatos();
 }
 
+DB_Connection::Jugado DB_Connection::ContarJugado(const std::string& _chat) {
+    Jugado jugado;
+    const std::vector<Witzapp> filas =
+        Servicio().ObtenerLineas("SELECT id, tipo FROM Witzapp WHERE chat = ? AND id > " +
+                                     std::to_string(ULTIMA_FILA_EMPAQUETADA),
+                                 {_chat});
+    for (const Witzapp& fila : filas) {
+        if (fila.tipo == 1) ++jugado.enviados;
+        if (fila.tipo == 0) ++jugado.recibidos;
+    }
+    return jugado;
+}
+
 bool DB_Connection::EjecutarQuery(std::string query) {
     return Servicio().UpdateBaseDatosByQuery(query);
 }

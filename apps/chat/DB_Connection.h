@@ -27,6 +27,15 @@ class DB_Connection : public eng::BehaviourOf<DB_Connection>, public HistorialCh
     /// The database version last recorded, in the saved progress.
     static constexpr const char* UPDATE_KEY = "update";
 
+    /// The last row of the packaged history: every row above it was exchanged in play.
+    static constexpr int ULTIMA_FILA_EMPAQUETADA = 345;
+
+    /// The bubbles a chat exchanged in play: the player's replies and the contact's answers.
+    struct Jugado {
+        int enviados = 0;
+        int recibidos = 0;
+    };
+
     /// The restart's two statements, in their order: drop every bubble added in play, then hide
     /// again the messages that arrive with mobile data.
     static constexpr const char* BORRAR_MENSAJES_JUGADOS =
@@ -73,6 +82,8 @@ class DB_Connection : public eng::BehaviourOf<DB_Connection>, public HistorialCh
     bool PonerMensajesVisibles() override;
     bool BorrarMensajesJugados() override { return EjecutarQuery(BORRAR_MENSAJES_JUGADOS); }
     bool OcultarMensajesDatos() override { return EjecutarQuery(OCULTAR_MENSAJES_DATOS); }
+    /// What chat `_chat` has exchanged in play, from the history itself.
+    Jugado ContarJugado(const std::string& _chat);
     /// Runs one of the game's own statements (the restart's). False when it failed.
     bool EjecutarQuery(std::string query);
 

@@ -152,6 +152,51 @@ void WhatsappController::OpenChat() {
     Mostrar(botonPista, false);
     OpenPreview();
     ReBuild();
+    PonerAlDia();
+}
+
+void WhatsappController::PonerAlDia() {
+    ChatItem* script = ScriptDe(currentchat);
+    DB_Connection* historial = Historial();
+    if (!script || !historial || !historial->Disponible() || script->Pasos() == 0) return;
+    // The history is the record of what was said: each bubble is written before its step is
+    // saved, so after a stop at any moment the steps follow from the bubbles (and a history
+    // that lost rows brings its steps back with it).
+    const DB_Connection::Jugado jugado = historial->ContarJugado(currentchat);
+    const int respuestas =
+        static_cast<int>(std::min(script->otro.es.size(), script->otro.en.size()));
+    const int otro = std::clamp(jugado.recibidos, 0, std::min(respuestas, script->Pasos()));
+    const int tu = std::clamp(std::max(jugado.enviados, otro), 0, script->Pasos());
+    GuardarPasoSiCambia(script->prefTuKey, tu);
+    GuardarPasoSiCambia(script->prefOtroKey, otro);
+    if (otro >= tu || otro >= respuestas) return;
+    // The contact owes an answer: it comes before anything else, as it would have.
+    currentChatItem = script;
+    hiloTu = tu;
+    hiloOtro = otro;
+    enviandoMensaje = true;
+    Mostrar(answer_go, false);
+    startSequence(EntregarRespuestasDebidas(conversacion_));
+}
+
+void WhatsappController::GuardarPasoSiCambia(const std::string& _key, int _paso) {
+    if (_key.empty()) return;
+    const bool guardado = Preferencias::HasKey(_key);
+    if (guardado ? Preferencias::get().getInt(_key) == _paso : _paso == 0) return;
+    Preferencias::SetIntAndSave(_key, _paso);
+}
+
+eng::Sequence WhatsappController::EntregarRespuestasDebidas(int conversacion) {
+    while (conversacion == conversacion_ && currentChatItem &&
+           LeerPaso(currentChatItem->prefOtroKey) < hiloTu) {
+        const int antes = LeerPaso(currentChatItem->prefOtroKey);
+        enviandoMensaje = true;
+        Mostrar(answer_go, false);
+        eng::SequenceHandle respuesta = startSequence(EsperarRespuesta());
+        co_await respuesta;
+        // An answer that could not be given would be asked for again and again.
+        if (LeerPaso(currentChatItem->prefOtroKey) <= antes) break;
+    }
 }
 
 eng::Sequence WhatsappController::SetConversation(std::vector<Witzapp> rows, int conversacion) {

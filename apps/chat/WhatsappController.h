@@ -147,7 +147,13 @@ class WhatsappController : public eng::ComponentOf<WhatsappController, App>,
     eng::Sequence EsperarRespuesta();
     eng::Sequence GuardarEnBBDDProgreso(std::string _m_es, std::string _m_en, bool _yo);
     eng::Sequence AnimarOpciones(TIPO_ANIMACION _animacion);
+    eng::Sequence EntregarRespuestasDebidas(int conversacion);
 
+    // Brings the open chat's saved steps in line with its history and, when the player's step
+    // is ahead of the contact's (the game stopped while the contact was typing), delivers the
+    // reply that was due.
+    void PonerAlDia();
+    void GuardarPasoSiCambia(const std::string& _key, int _paso);
     int LeerPaso(const std::string& _key);
     std::string Texto(const std::string& _es, const std::string& _en) const;
     void Marcar(WitzappItem& _item, bool _marca);

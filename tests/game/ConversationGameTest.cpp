@@ -26,11 +26,6 @@ class ConversationGameTest : public PhoneFixture {
         YaPresentado();
         Guardar({{"ZV2_MAPAS", 1}});
     }
-    // Opens the phone, switches mobile data on and reads the final notice.
-    static std::string FaseFinal() {
-        return std::string(kAbrir) + kDatosMoviles +
-               "tap #IconoWitzapp\nwait 0.5\ntap =ACEPTAR\nwait 0.5\n";
-    }
     std::string Preferencia(const GameRun& _run, const std::string& _key) {
         for (const std::string& line : _run.lines)
             if (line.rfind(_key + "=", 0) == 0) return line.substr(_key.size() + 1);

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <cstring>
 #include <regex>
 
 #include "engine/platform/Preferences.h"
@@ -30,6 +31,11 @@ const char* const PhoneFixture::kDatosMoviles =
     "wait 6\n"
     "tap #AjustesBack\n"
     "wait 0.5\n";
+
+std::string PhoneFixture::FaseFinal() {
+    return std::string(kAbrir) + kDatosMoviles +
+           "tap #IconoWitzapp\nwait 0.5\ntap =ACEPTAR\nwait 0.5\n";
+}
 
 void PhoneFixture::Guardar(const std::map<std::string, int>& _enteros,
                            const std::map<std::string, std::string>& _textos) {
@@ -78,9 +84,26 @@ std::vector<std::string> PhoneFixture::OrdenLista(const GameRun& _run, size_t _d
 }
 
 std::vector<std::string> PhoneFixture::Burbujas(const GameRun& _run, size_t _desde) {
+    std::vector<std::string> textos = BurbujasConLado(_run, _desde);
+    for (std::string& t : textos)
+        t.erase(0, 1);
+    return textos;
+}
+
+size_t PhoneFixture::Volcado(const GameRun& _run, int _n) {
+    for (size_t i = 0; i < _run.lines.size(); ++i)
+        if (_run.lines[i].find("<object name=\"Column\"") != std::string::npos && _n-- == 0)
+            return i;
+    return _run.lines.size();
+}
+
+std::vector<std::string> PhoneFixture::BurbujasConLado(const GameRun& _run, size_t _desde) {
     // The bubbles' own text objects, by their templates' names.
     static const std::regex texto(
-        R"re(<object name="(?:RecibidoTexto|EnviadoTexto|FechaTexto)"[^>]* text="([^"]*)")re");
+        R"re(<object name="(RecibidoTexto|EnviadoTexto|FechaTexto)"[^>]* text="([^"]*)")re");
+    static const std::pair<const char*, const char*> kEntidades[] = {
+        {"&#10;", "\\n"}, {"&quot;", "\""}, {"&apos;", "'"},
+        {"&lt;", "<"},    {"&gt;", ">"},    {"&amp;", "&"}};
     std::vector<std::string> textos;
     bool dentro = false;
     for (size_t i = _desde; i < _run.lines.size(); ++i) {
@@ -88,7 +111,16 @@ std::vector<std::string> PhoneFixture::Burbujas(const GameRun& _run, size_t _des
         if (linea.find("<object name=\"Column\"") != std::string::npos) dentro = true;
         if (!dentro) continue;
         std::smatch m;
-        if (std::regex_search(linea, m, texto)) textos.push_back(m[1]);
+        if (std::regex_search(linea, m, texto)) {
+            const std::string lado = m[1] == "RecibidoTexto"  ? "<"
+                                     : m[1] == "EnviadoTexto" ? ">"
+                                                              : "-";
+            std::string t = m[2];
+            for (const auto& [entidad, letra] : kEntidades)
+                for (size_t at; (at = t.find(entidad)) != std::string::npos;)
+                    t.replace(at, std::strlen(entidad), letra);
+            textos.push_back(lado + t);
+        }
         if (linea.rfind("</object>", 0) == 0) break;
     }
     return textos;

@@ -21,6 +21,10 @@ class PhoneFixture : public ::testing::Test {
     /// back home.
     static const char* const kDatosMoviles;
 
+    /// From a launch with the maps unlocked: opens the phone, switches mobile data on, opens
+    /// the chat app and reads its final notice.
+    static std::string FaseFinal();
+
     /// Saved progress as a launch would leave it (before any launch, or between launches).
     void Guardar(const std::map<std::string, int>& _enteros,
                  const std::map<std::string, std::string>& _textos = {});
@@ -39,6 +43,11 @@ class PhoneFixture : public ::testing::Test {
     static std::vector<std::string> OrdenLista(const GameRun& _run, size_t _desde = 0);
     /// The texts of the bubbles of a `dump #Column` answer, in order.
     static std::vector<std::string> Burbujas(const GameRun& _run, size_t _desde = 0);
+    /// The same with the side of each bubble: "<" received from the contact, ">" sent by the
+    /// player, "-" a date, then the text ("<Sí, al fondo...").
+    static std::vector<std::string> BurbujasConLado(const GameRun& _run, size_t _desde = 0);
+    /// The line of the `_n`-th (from 0) `dump #Column` answer of a run, or the end.
+    static size_t Volcado(const GameRun& _run, int _n);
 
     eng::testing::TempFolder tmp_;
     std::string datos_ = tmp_.file("phone");
