@@ -11,10 +11,15 @@ namespace zv {
 
 namespace {
 
-int Linea(const std::string& _xml, pugi::xml_node _nodo) {
-    const std::ptrdiff_t offset = _nodo ? _nodo.offset_debug() : 0;
-    const auto fin = _xml.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(_xml));
+// The line of a byte offset given by the parser. A file in another encoding is parsed after
+// conversion to UTF-8, so the offset can lie past the end of the file: it is kept inside.
+int Linea(const std::string& _xml, std::ptrdiff_t _offset) {
+    const auto fin = _xml.begin() + std::clamp<std::ptrdiff_t>(_offset, 0, std::ssize(_xml));
     return 1 + static_cast<int>(std::count(_xml.begin(), fin, '\n'));
+}
+
+int Linea(const std::string& _xml, pugi::xml_node _nodo) {
+    return Linea(_xml, _nodo ? _nodo.offset_debug() : 0);
 }
 
 struct Lector {
@@ -62,9 +67,8 @@ ChatItem ChatItem::Leer(const std::string& _key, const std::string& _xml,
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(_xml.data(), _xml.size());
     if (!parsed) {
-        _error = _origen + ":" +
-                 std::to_string(1 + std::count(_xml.begin(), _xml.begin() + parsed.offset, '\n')) +
-                 ": " + parsed.description();
+        _error = _origen + ":" + std::to_string(Linea(_xml, parsed.offset)) + ": " +
+                 parsed.description();
         return item;
     }
     pugi::xml_node raiz = doc.document_element();

@@ -81,6 +81,33 @@ INSTANTIATE_TEST_SUITE_P(
              "data/chats/Alex.xml:3: <primeraOpcion> needs both 'es' and 'en'"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// Scripts in another encoding than UTF-8 are read after conversion, so the place of an error is
+// an offset in the converted text, which can be longer than the file (found by fuzzing).
+struct OtraCodificacion {
+    const char* nombre;
+    std::string bytes;
+};
+
+class ChatItemEncoding : public ::testing::TestWithParam<OtraCodificacion> {};
+
+TEST_P(ChatItemEncoding, AnErrorIsPlacedInsideTheFile) {
+    std::string error;
+    ChatItem item = ChatItem::Leer("Alex", GetParam().bytes, "data/chats/Alex.xml", error);
+    EXPECT_EQ(item.Pasos(), 0);
+    EXPECT_EQ(error.rfind("data/chats/Alex.xml:1: ", 0), 0u) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChatItemEncoding,
+    ::testing::Values(
+        // Twelve bytes: UTF-16 with a byte-order mark, a start tag and four CJK letters.
+        OtraCodificacion{"utf16_fuzz_finding", std::string("\xFF\xFE<\0\0N\0N\0N\0N", 12)},
+        OtraCodificacion{"utf16_without_mark", std::string("<\0\0N\0N\0N\0N\0N\0N", 14)},
+        OtraCodificacion{"latin1_declared",
+                         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><\xE9\xE9\xE9\xE9\xE9"
+                         "\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 TEST(ChatItem, MissingFileSaysWhich) {
     eng::Assets::setRoot(ZV_CONTENT_DIR);
     std::string error;
