@@ -54,6 +54,7 @@ ChatItem ChatItem::Cargar(const std::string& _key, std::string& _error) {
         _error = nombre + ": the chat script is missing";
         ChatItem vacio;
         vacio.chat = _key;
+        vacio.fallo = _error;
         return vacio;
     }
     return Leer(_key, std::string(bytes->begin(), bytes->end()), nombre, _error);
@@ -61,6 +62,20 @@ ChatItem ChatItem::Cargar(const std::string& _key, std::string& _error) {
 
 ChatItem ChatItem::Leer(const std::string& _key, const std::string& _xml,
                         const std::string& _origen, std::string& _error) {
+    const std::string antes = _error;
+    ChatItem item = LeerPasos(_key, _xml, _origen, _error);
+    if (_error != antes) {
+        // Half a script is no script: a player must never get the steps before a fault.
+        ChatItem roto;
+        roto.chat = _key;
+        roto.fallo = _error.empty() ? _origen + ": cannot be read" : _error;
+        return roto;
+    }
+    return item;
+}
+
+ChatItem ChatItem::LeerPasos(const std::string& _key, const std::string& _xml,
+                             const std::string& _origen, std::string& _error) {
     ChatItem item;
     item.chat = _key;
     Lector lector{_xml, _origen, _error};

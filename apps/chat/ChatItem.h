@@ -33,17 +33,26 @@ struct ChatItem {
     std::vector<ChatYoItem> primeraOpcion;
     std::vector<ChatYoItem> segundaOpcion;
 
+    /// Why the script could not be read (file and line); empty when it was.
+    std::string fallo;
+
     /// The number of steps.
     int Pasos() const { return static_cast<int>(primeraOpcion.size()); }
+    /// False for a script whose file is missing or damaged: it has no steps, and since that is a
+    /// fault of the content, answering there must not end the game as a used-up script does.
+    bool Legible() const { return fallo.empty(); }
 
     /// The packaged script of chat `_key`. A missing or damaged file gives a script without
-    /// steps (answering there ends the game, as a used-up script does) and the reason, with file
-    /// and line, in `_error`.
+    /// steps that is not Legible(), and the reason, with file and line, in `_error`.
     static ChatItem Cargar(const std::string& _key, std::string& _error);
 
     /// The same from XML text; `_origen` names it in messages.
     static ChatItem Leer(const std::string& _key, const std::string& _xml,
                          const std::string& _origen, std::string& _error);
+
+  private:
+    static ChatItem LeerPasos(const std::string& _key, const std::string& _xml,
+                              const std::string& _origen, std::string& _error);
 };
 
 }  // namespace zv

@@ -222,6 +222,16 @@ void WhatsappController::ReBuild() {
 void WhatsappController::MostrarOpciones() {
     currentChatItem = ScriptDe(currentchat);
     if (!currentChatItem) return;
+    if (!currentChatItem->Legible()) {
+        // A script the game cannot read is a fault of the installed content: the player is
+        // told, and nothing is decided for them.
+        eng::DebugLog::write("Witzapp: the answers of chat " + currentchat +
+                             " cannot be loaded: " + currentChatItem->fallo);
+        if (MobileController::controller)
+            MobileController::controller->AlertView(
+                Language::ERROR[lang], WhatsappTextos::RESPUESTAS_NO_DISPONIBLES[lang]);
+        return;
+    }
     hiloTu = LeerPaso(currentChatItem->prefTuKey);
     if (hiloTu >= currentChatItem->Pasos()) {
         // Answering in a chat whose script is used up names its contact: the game

@@ -32,6 +32,11 @@ struct WhatsappTextos {
         "bien: no te equivoques.",
         "You've reached the end. Use Witzapp to warn the person you think is going to be killed. "
         "Think it through: don't get it wrong."};
+    /// Said by the answer button of a chat whose script the game cannot read: a fault of the
+    /// installed game, which must not decide the player's ending.
+    static inline const LocalizedText RESPUESTAS_NO_DISPONIBLES{
+        "No se pueden cargar las respuestas de este chat. Reinstala el juego para recuperarlas.",
+        "The answers of this chat cannot be loaded. Reinstall the game to get them back."};
 
     /// Every entry, in the order above.
     static std::span<const EntradaTexto> Entradas();

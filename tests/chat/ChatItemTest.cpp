@@ -41,6 +41,7 @@ TEST(ChatItem, ReadsStepsInOrder) {
     ChatItem item = ChatItem::Leer("Alex", xml, "test.xml", error);
     ASSERT_EQ(error, "");
     ASSERT_EQ(item.Pasos(), 2);
+    EXPECT_TRUE(item.Legible());
     EXPECT_EQ(item.primeraOpcion[1].en, "A2");
     EXPECT_EQ(item.segundaOpcion[0].es, "b1");
     EXPECT_EQ(item.otro.es[0], "o1\\nx");  // kept raw: the break is made when shown
@@ -60,6 +61,7 @@ TEST_P(ChatItemBroken, GivesNoStepsAndSaysWhere) {
     std::string error;
     ChatItem item = ChatItem::Leer("Alex", GetParam().xml, "data/chats/Alex.xml", error);
     EXPECT_EQ(item.Pasos(), 0);
+    EXPECT_FALSE(item.Legible()) << "a fault, not a script without steps";
     EXPECT_EQ(item.chat, "Alex");
     EXPECT_EQ(error, GetParam().error);
 }

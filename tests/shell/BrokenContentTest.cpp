@@ -1,79 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include <sys/wait.h>
-
-#include "tests/platform/TempFolder.h"
+#include "tests/game/Instalacion.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A copy of the game in a folder of its own, with its content as a test leaves it: the game
-// looks for its content beside itself.
-class Instalacion {
-  public:
-    explicit Instalacion(bool conContenido) {
-        fs::copy_file(ZV_GAME_BINARY, juego());
-        if (conContenido)
-            fs::copy(ZV_CONTENT_DIR, carpeta_.file("content"), fs::copy_options::recursive);
-    }
-
-    // Replaces `antes` with `despues` in a content file.
-    void Cambiar(const std::string& archivo, const std::string& antes, const std::string& despues) {
-        const std::string path = carpeta_.file("content/" + archivo);
-        std::ifstream in(path);
-        std::stringstream s;
-        s << in.rdbuf();
-        std::string texto = s.str();
-        const size_t at = texto.find(antes);
-        ASSERT_NE(at, std::string::npos) << antes << " is not in " << archivo;
-        texto.replace(at, antes.size(), despues);
-        std::ofstream(path, std::ios::trunc) << texto;
-    }
-
-    struct Salida {
-        int estado = -1;
-        std::vector<std::string> lineas;
-        std::string log;
-    };
-
-    Salida Jugar(const std::string& script, const std::string& lang) const {
-        std::ofstream(carpeta_.file("script")) << script;
-        const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + juego() +
-                                    "' --offscreen --data-dir '" + carpeta_.file("datos") +
-                                    "' --lang " + lang + " --script '" + carpeta_.file("script") +
-                                    "' 2>'" + carpeta_.file("log") + "'";
-        Salida out;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return out;
-        std::string texto;
-        std::array<char, 4096> buffer;
-        for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-            texto.append(buffer.data(), n);
-        const int status = ::pclose(pipe);
-        out.estado = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::istringstream lineas(texto);
-        for (std::string l; std::getline(lineas, l);)
-            out.lineas.push_back(l);
-        std::ifstream log(carpeta_.file("log"));
-        std::stringstream s;
-        s << log.rdbuf();
-        out.log = s.str();
-        return out;
-    }
-
-  private:
-    std::string juego() const { return carpeta_.file("zorvik2"); }
-    eng::testing::TempFolder carpeta_;
-};
+using zvtest::Instalacion;
 
 // Without its content the game does not crash: it says so on screen, in both languages, and in
 // the log, and goes on running until closed.
