@@ -84,6 +84,16 @@ void MobileController::Awake() {
     telefono = this;
     _soundManager = object().getComponent<zv::SoundManager>();
     object().setDontDestroyOnLoad();
+    switch (Preferencias::get().recovery()) {
+        case eng::Preferences::Recovery::None:
+            break;
+        case eng::Preferences::Recovery::Repaired:
+            AvisarDatosDanados(AvisoDatosDanados::REPARADOS);
+            break;
+        case eng::Preferences::Recovery::Lost:
+            AvisarDatosDanados(AvisoDatosDanados::PERDIDOS);
+            break;
+    }
 
     if (auto* events = eng::EventSystem::current()) {
         events->addBackListener([alive = object().ref(), this] {
@@ -245,6 +255,12 @@ void MobileController::DeshabilitarTodosLosAlerts() {
     if (alertClue) alertClue->Cerrar();
     Activar(alertView, false);
     Activar(alertViewDoble, false);
+}
+
+void MobileController::AvisarDatosDanados(AvisoDatosDanados::Estado _estado) {
+    if (_estado <= avisoDatos_) return;
+    avisoDatos_ = _estado;
+    AlertView(Language::AVISO[language], AvisoDatosDanados::Texto(_estado, language));
 }
 
 // --- Keyboard --------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/render/Picture.h"
 #include "shell/PuertasApps.h"
 #include "shell/ServiciosMovil.h"
+#include "shell/AvisoDatosDanados.h"
 
 namespace eng {
 class Camera3D;
@@ -121,6 +122,10 @@ class MobileController : public eng::BehaviourOf<MobileController>, public Servi
 
     zv::SoundManager* SoundManager() const override { return _soundManager; }
 
+    /// Tells the player that saved data was found damaged at the start (the store or the chat
+    /// history): one notice, the worse of what was found.
+    void AvisarDatosDanados(AvisoDatosDanados::Estado _estado);
+
     /// The back key: the open app's own back action, else home.
     void Atras();
 
@@ -129,6 +134,8 @@ class MobileController : public eng::BehaviourOf<MobileController>, public Servi
   private:
     // Stops being the phone of the running game (when this is it).
     void Retirarse();
+    AvisoDatosDanados::Estado avisoDatos_ = AvisoDatosDanados::NINGUNO;
+
     // Shows an app that passed its gate: the tap sound has already played.
     void Mostrar(eng::Object* _app);
     // Tap sound, then the gate of the table: the app opens only while its key is saved.

@@ -32,6 +32,16 @@ Preferences Preferences::open(const std::string& folder) {
     }
     PreferencesFile::Opened opened = PreferencesFile::open(prefs.path_);
     prefs.db_ = std::move(opened.db);
+    switch (opened.recovery) {
+        case PreferencesFile::Opened::Recovery::None:
+            break;
+        case PreferencesFile::Opened::Recovery::Repaired:
+            prefs.recovery_ = Recovery::Repaired;
+            break;
+        case PreferencesFile::Opened::Recovery::Lost:
+            prefs.recovery_ = Recovery::Lost;
+            break;
+    }
     if (prefs.db_) {
         prefs.loadRows(*prefs.db_);
     } else if (opened.readOnly) {

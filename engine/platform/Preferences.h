@@ -24,7 +24,8 @@ namespace eng {
 /// setting the other kind replaces it, and reading the wrong kind gives the default (0 or "").
 ///
 /// The store never fails to open. A file that is not a usable store (not a database, damaged,
-/// table missing) is renamed aside ("prefs.db.corrupt-<time>") and the store starts empty; a
+/// table missing) is renamed aside ("prefs.db.corrupt-<time>") and the store starts again with
+/// every value that could still be read from it (recovery() tells which case it was); a
 /// folder that cannot be written leaves the store working in memory, and every save() then
 /// reports false. Both are logged. Main thread only; open one store per folder, since each keeps
 /// its own copy of the values in memory.
@@ -75,6 +76,12 @@ class Preferences {
     /// Every key with its value, in key order.
     std::vector<Entry> entries() const;
 
+    /// What became of a damaged store file at open(): nothing was damaged, every value that
+    /// could still be read was kept in a fresh file, or nothing could be read (the store starts
+    /// empty). In the last two cases the damaged file is kept aside.
+    enum class Recovery { None, Repaired, Lost };
+    Recovery recovery() const { return recovery_; }
+
     /// True when the store has a file behind it (saves can succeed).
     bool isPersistent() const { return db_ != nullptr; }
 
@@ -95,6 +102,7 @@ class Preferences {
     bool clearAll_ = false;        // deleteAll() since the last save
     std::unique_ptr<SQLite::Database> db_;
     std::string path_;
+    Recovery recovery_ = Recovery::None;
 };
 
 }  // namespace eng

@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <system_error>
 
 #include "engine/platform/Storage.h"
@@ -132,18 +134,111 @@ std::unique_ptr<SQLite::Database> PreferencesFile::openReadOnly(const std::strin
     }
 }
 
+void PreferencesFile::readRows(SQLite::Database& db, std::vector<Row>& rows) {
+    // In rowid order, so that a read stopped by a damaged page can go on past it: each failure
+    // skips further ahead, a bounded number of times.
+    sqlite3_int64 after = 0;
+    for (int failures = 0; failures < 24;) {
+        try {
+            SQLite::Statement query(db,
+                                    "SELECT rowid, key, kind, int_value, text_value FROM prefs "
+                                    "WHERE rowid > ? ORDER BY rowid");
+            query.bind(1, static_cast<int64_t>(after));
+            while (query.executeStep()) {
+                after = query.getColumn(0).getInt64();
+                Row row;
+                row.key = query.getColumn(1).getString();
+                row.kind = query.getColumn(2).getInt();
+                row.intValue = query.getColumn(3).getInt();
+                row.textValue = query.getColumn(4).getString();
+                rows.push_back(std::move(row));
+            }
+            return;
+        } catch (const SQLite::Exception&) {
+            ++failures;
+            after += sqlite3_int64{1} << failures;
+        }
+    }
+}
+
+std::vector<PreferencesFile::Row> PreferencesFile::salvage(const std::string& path) {
+    std::vector<Row> rows;
+    // Read as SQLite reads it, with the log of the last saves; failing that, the file alone.
+    for (const bool alone : {false, true}) {
+        try {
+            SQLite::Database db(alone ? uriFor(path) : path,
+                                SQLite::OPEN_READONLY | (alone ? SQLite::OPEN_URI : 0));
+            // A file shorter than its header says is refused outright otherwise; here every
+            // page that is there is worth reading.
+            db.exec("PRAGMA writable_schema=ON");
+            readRows(db, rows);
+        } catch (const SQLite::Exception&) {
+        }
+        if (!rows.empty()) break;
+    }
+    // A key read twice (a damaged index) counts once: the last reading wins.
+    std::vector<Row> unique;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        bool seen = false;
+        for (const Row& kept : unique)
+            seen = seen || kept.key == it->key;
+        if (!seen) unique.push_back(std::move(*it));
+    }
+    return unique;
+}
+
+bool PreferencesFile::writeRows(SQLite::Database& db, const std::vector<Row>& rows) {
+    try {
+        SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+        SQLite::Statement insert(db,
+                                 "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) "
+                                 "VALUES (?, ?, ?, ?)");
+        for (const Row& row : rows) {
+            insert.bind(1, row.key);
+            insert.bind(2, row.kind);
+            insert.bind(3, row.intValue);
+            insert.bind(4, row.textValue);
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
+        return true;
+    } catch (const SQLite::Exception& e) {
+        SDL_Log("Preferences: the values read from the damaged file could not be kept (%s)",
+                e.what());
+        return false;
+    }
+}
+
 PreferencesFile::Opened PreferencesFile::open(const std::string& path) {
     Opened opened;
+    std::error_code ec;
+    const bool hadBytes = std::filesystem::file_size(path, ec) > 0 && !ec;
     std::string detail;
     Problem problem = tryOpen(path, opened.db, detail);
     if (problem == Problem::Damaged) {
+        // Damage rarely reaches every value: whatever can still be read is the player's
+        // progress, kept in the fresh file.
+        const std::vector<Row> rows = salvage(path);
+        const std::string damage = detail;
         std::string aside;
         if (setAside(path, aside)) {
-            SDL_Log(
-                "Preferences: '%s' is not a usable preferences file (%s); kept as '%s', "
-                "starting with empty preferences",
-                path.c_str(), detail.c_str(), aside.c_str());
             problem = tryOpen(path, opened.db, detail);
+            const bool kept =
+                problem == Problem::None && !rows.empty() && writeRows(*opened.db, rows);
+            if (kept) {
+                opened.recovery = Opened::Recovery::Repaired;
+                SDL_Log(
+                    "Preferences: '%s' was damaged; %zu values could be read and are kept, the "
+                    "damaged file is kept as '%s'",
+                    path.c_str(), rows.size(), aside.c_str());
+            } else {
+                if (hadBytes) opened.recovery = Opened::Recovery::Lost;
+                SDL_Log(
+                    "Preferences: '%s' is not a usable preferences file (%s); kept as '%s', "
+                    "starting with empty preferences",
+                    path.c_str(), damage.c_str(), aside.c_str());
+            }
         } else {
             SDL_Log(
                 "Preferences: '%s' is not a usable preferences file (%s) and cannot be moved "

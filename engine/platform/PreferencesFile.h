@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace SQLite {
 class Database;
@@ -20,11 +21,15 @@ class PreferencesFile {
     struct Opened {
         std::unique_ptr<SQLite::Database> db;
         std::unique_ptr<SQLite::Database> readOnly;
+        /// What became of a damaged file's values: none was damaged, they were copied into the
+        /// fresh file (all that could be read), or none could be read.
+        enum class Recovery { None, Repaired, Lost } recovery = Recovery::None;
     };
 
     /// Opens `path` for reading and writing, creating it with its table when missing. A file that
-    /// is not a usable store is renamed aside and a fresh one created; a file or folder that
-    /// cannot be written yields no writable database. Every such case is logged.
+    /// is not a usable store is renamed aside and a fresh one created, holding every value that
+    /// could still be read from the damaged one; a file or folder that cannot be written yields
+    /// no writable database. Every such case is logged.
     static Opened open(const std::string& path);
 
     /// The statement that reads every row: key, kind, int value, text value.
@@ -38,6 +43,17 @@ class PreferencesFile {
                            std::string& detail);
     static bool setAside(const std::string& path, std::string& asidePath);
     static std::unique_ptr<SQLite::Database> openReadOnly(const std::string& path);
+
+    /// One stored value as the file holds it.
+    struct Row {
+        std::string key;
+        int kind = 0;
+        int intValue = 0;
+        std::string textValue;
+    };
+    static std::vector<Row> salvage(const std::string& path);
+    static void readRows(SQLite::Database& db, std::vector<Row>& rows);
+    static bool writeRows(SQLite::Database& db, const std::vector<Row>& rows);
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "tests/platform/TempFolder.h"
@@ -169,6 +170,8 @@ TEST(Preferences, SavedValuesSurviveSigkill) {
 struct BadFile {
     const char* name;
     void (*spoil)(const TempFolder&);
+    // What could be saved of the values.
+    Preferences::Recovery recovery;
 };
 
 void writeValidStore(const TempFolder& folder) {
@@ -186,14 +189,25 @@ const BadFile kBadFiles[] = {
          for (char& c : bytes)
              c = static_cast<char>(random());
          f.write("prefs.db", bytes);
-     }},
-    {"truncated store",
+     },
+     Preferences::Recovery::Lost},
+    {"cut inside its first pages",
      [](const TempFolder& f) {
          writeValidStore(f);
          std::filesystem::resize_file(f.file("prefs.db"), 6000);
-     }},
-    {"text file", [](const TempFolder& f) { f.write("prefs.db", "IDIOMA_SELECCIONADO=1\n"); }},
-    {"empty file", [](const TempFolder& f) { f.write("prefs.db", ""); }},
+     },
+     Preferences::Recovery::Lost},
+    {"last page cut off",
+     [](const TempFolder& f) {
+         writeValidStore(f);
+         const auto size = std::filesystem::file_size(f.file("prefs.db"));
+         std::filesystem::resize_file(f.file("prefs.db"), size - 4096);
+     },
+     Preferences::Recovery::Repaired},
+    {"text file", [](const TempFolder& f) { f.write("prefs.db", "IDIOMA_SELECCIONADO=1\n"); },
+     Preferences::Recovery::Lost},
+    {"empty file", [](const TempFolder& f) { f.write("prefs.db", ""); },
+     Preferences::Recovery::None},
     {"database without the table",
      [](const TempFolder& f) {
          writeValidStore(f);
@@ -201,30 +215,81 @@ const BadFile kBadFiles[] = {
                            "' 'DROP TABLE prefs; "
                            "CREATE TABLE other (x);'";
          ASSERT_EQ(std::system(cmd.c_str()), 0);
-     }},
+     },
+     Preferences::Recovery::Lost},
     {"table with other columns",
      [](const TempFolder& f) {
          std::string cmd = "sqlite3 '" + f.file("prefs.db") + "' 'CREATE TABLE prefs (k, v);'";
          ASSERT_EQ(std::system(cmd.c_str()), 0);
-     }},
+     },
+     Preferences::Recovery::Lost},
 };
 
 class PreferencesBadFile : public ::testing::TestWithParam<BadFile> {};
 
-TEST_P(PreferencesBadFile, StartsEmptyKeepsTheFileAsideAndSavesAgain) {
+TEST_P(PreferencesBadFile, KeepsWhatCanBeReadKeepsTheFileAsideAndSavesAgain) {
     TempFolder folder;
     GetParam().spoil(folder);
     {
         Preferences prefs = Preferences::open(folder.path());
         EXPECT_TRUE(prefs.isPersistent());
-        EXPECT_TRUE(prefs.entries().empty());
+        EXPECT_EQ(prefs.recovery(), GetParam().recovery);
+        if (GetParam().recovery == Preferences::Recovery::Repaired) {
+            EXPECT_FALSE(prefs.entries().empty());
+            for (const Preferences::Entry& e : prefs.entries())
+                EXPECT_EQ(e.stringValue, std::string(100, 'x')) << e.key;
+        } else {
+            EXPECT_TRUE(prefs.entries().empty());
+        }
         EXPECT_EQ(countAside(folder), 1);
         prefs.setInt("ZV2_INIT", 1);
         EXPECT_TRUE(prefs.save());
     }
     Preferences prefs = Preferences::open(folder.path());
     EXPECT_EQ(prefs.getInt("ZV2_INIT"), 1);
+    EXPECT_EQ(prefs.recovery(), Preferences::Recovery::None);
     EXPECT_EQ(countAside(folder), 1);
+}
+
+// The commonest damage a phone's storage does leaves every value readable: a file whose record
+// of free pages is wrong fails its integrity check, but nothing of the player's is lost.
+TEST(Preferences, DamagedFreeSpaceKeepsEveryValue) {
+    TempFolder folder;
+    {
+        Preferences prefs = Preferences::open(folder.path());
+        for (int i = 0; i < 300; ++i)
+            prefs.setString("key" + std::to_string(i), std::string(60, 'v'));
+        prefs.setInt("ZV2_MAPAS", 1);
+        ASSERT_TRUE(prefs.save());
+        for (int i = 0; i < 150; ++i)
+            prefs.deleteKey("key" + std::to_string(i));
+        ASSERT_TRUE(prefs.save());
+    }
+    ASSERT_FALSE(std::filesystem::exists(folder.file("prefs.db-wal")))
+        << "closing the store writes its log back";
+    {
+        // Bytes 36..39 of the header count the free pages: one too many.
+        std::fstream file(folder.file("prefs.db"), std::ios::in | std::ios::out | std::ios::binary);
+        unsigned char count[4];
+        file.seekg(36);
+        file.read(reinterpret_cast<char*>(count), 4);
+        ASSERT_GT(count[3], 0) << "the store has free pages to miscount";
+        count[3] = static_cast<unsigned char>(count[3] + 1);
+        file.seekp(36);
+        file.write(reinterpret_cast<const char*>(count), 4);
+    }
+    {
+        Preferences prefs = Preferences::open(folder.path());
+        EXPECT_EQ(prefs.recovery(), Preferences::Recovery::Repaired);
+        EXPECT_EQ(prefs.entries().size(), 151u);
+        EXPECT_EQ(prefs.getInt("ZV2_MAPAS"), 1);
+        EXPECT_EQ(prefs.getString("key299"), std::string(60, 'v'));
+        EXPECT_FALSE(prefs.hasKey("key0"));
+        EXPECT_EQ(countAside(folder), 1);
+    }
+    Preferences prefs = Preferences::open(folder.path());
+    EXPECT_EQ(prefs.recovery(), Preferences::Recovery::None);
+    EXPECT_EQ(prefs.entries().size(), 151u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PreferencesBadFile, ::testing::ValuesIn(kBadFiles),
