@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "apps/chat/FormatoHistorial.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/DebugLog.h"
+#include "engine/platform/SalvageRows.h"
 #include "engine/platform/Storage.h"
 
 namespace zv {
@@ -45,11 +47,13 @@ std::string FreeAsideName(const std::string& ruta) {
 CopiaBaseDatos::Resultado CopiaBaseDatos::Abrir(const std::string& _ruta,
                                                 const std::string& _asset) {
     Resultado resultado;
+    bool delPaquete = false;
     if (!eng::Storage::fileExists(_ruta)) {
         eng::DebugLog::write("Database not in Persistent path");
         // A log left behind by a copy that is gone would be replayed into the new copy.
         if (Exists(_ruta + "-wal") || Exists(_ruta + "-shm")) Apartar(_ruta);
         if (!CopiarDelPaquete(_ruta, _asset, resultado)) return resultado;
+        delPaquete = true;
     }
 
     std::string fallo;
@@ -59,25 +63,78 @@ CopiaBaseDatos::Resultado CopiaBaseDatos::Abrir(const std::string& _ruta,
             resultado.error = "the chat history " + _ruta + " is read-only: chats are not kept";
         return resultado;
     }
+    if (delPaquete) return PaqueteDanado(_ruta, _asset, fallo, std::move(resultado));
 
+    std::error_code ec;
+    const bool conDatos = fs::file_size(_ruta, ec) > 0 && !ec;
     const std::optional<std::string> apartado = Apartar(_ruta);
     if (!apartado)
         return EnMemoria(_asset, "the chat history " + _ruta + " is damaged (" + fallo +
                                      ") and cannot be moved aside");
-    eng::DebugLog::write("Chat database " + _ruta + " is damaged (" + fallo + "); kept as " +
-                         *apartado + ", the chats start again from the packaged history");
     if (!CopiarDelPaquete(_ruta, _asset, resultado)) return resultado;
-    if ((resultado.conexion = AbrirValida(_ruta, fallo))) {
-        resultado.persistente = true;
-        return resultado;
-    }
-    // The package itself is broken. Its copy holds nothing of the player's: remove it, so the
-    // next start does not set aside one more useless file.
+    if (!(resultado.conexion = AbrirValida(_ruta, fallo)))
+        return PaqueteDanado(_ruta, _asset, fallo, std::move(resultado));
+    resultado.persistente = true;
+    const int guardadas = Restaurar(*resultado.conexion, *apartado);
+    if (guardadas > 0)
+        resultado.reparacion = Resultado::Reparacion::Reparada;
+    else if (conDatos)
+        resultado.reparacion = Resultado::Reparacion::Perdida;
+    eng::DebugLog::write(
+        "Chat database " + _ruta + " is damaged (" + fallo + "); kept as " + *apartado + "; " +
+        std::to_string(std::max(guardadas, 0)) +
+        " rows could be read and are kept in a fresh copy of the packaged history");
+    return resultado;
+}
+
+CopiaBaseDatos::Resultado CopiaBaseDatos::PaqueteDanado(const std::string& _ruta,
+                                                        const std::string& _asset,
+                                                        const std::string& _fallo,
+                                                        Resultado _resultado) {
+    // A copy of a broken package holds nothing of the player's: it is removed, not kept aside,
+    // so that starting again and again leaves nothing behind.
+    _resultado.conexion.reset();
     std::error_code ec;
     fs::remove(_ruta, ec);
-    resultado.error = "the packaged chat history " + _asset + " is damaged (" + fallo + ")";
-    eng::DebugLog::write("Chat database: " + resultado.error);
-    return resultado;
+    for (const char* companion : kCompanions)
+        fs::remove(_ruta + companion, ec);
+    _resultado.error = "the packaged chat history " + _asset + " is damaged (" + _fallo + ")";
+    eng::DebugLog::write("Chat database: " + _resultado.error);
+    return _resultado;
+}
+
+int CopiaBaseDatos::Restaurar(SQLite::Database& _db, const std::string& _danada) {
+    const std::vector<eng::SalvageRows::Row> filas = eng::SalvageRows::read(
+        _danada, "Witzapp", {"id", "mensaje_es", "mensaje_en", "chat", "tipo", "visible"});
+    if (filas.empty()) return 0;
+    try {
+        SQLite::Transaction todas(_db);
+        SQLite::Statement nueva(_db,
+                                "INSERT OR IGNORE INTO Witzapp (id, mensaje_es, mensaje_en, chat, "
+                                "tipo, visible) VALUES (?, ?, ?, ?, ?, ?)");
+        SQLite::Statement visible(_db, "UPDATE Witzapp SET visible = ? WHERE id = ?");
+        for (const eng::SalvageRows::Row& fila : filas) {
+            const auto id = static_cast<int64_t>(eng::SalvageRows::integer(fila[0]));
+            nueva.bind(1, id);
+            nueva.bind(2, eng::SalvageRows::text(fila[1]));
+            nueva.bind(3, eng::SalvageRows::text(fila[2]));
+            nueva.bind(4, eng::SalvageRows::text(fila[3]));
+            nueva.bind(5, static_cast<int64_t>(eng::SalvageRows::integer(fila[4])));
+            nueva.bind(6, static_cast<int64_t>(eng::SalvageRows::integer(fila[5])));
+            nueva.exec();
+            nueva.reset();
+            visible.bind(1, static_cast<int64_t>(eng::SalvageRows::integer(fila[5])));
+            visible.bind(2, id);
+            visible.exec();
+            visible.reset();
+        }
+        todas.commit();
+    } catch (const std::exception& e) {
+        eng::DebugLog::write(std::string("Chat database: the rows read from ") + _danada +
+                             " could not be kept (" + e.what() + ")");
+        return -1;
+    }
+    return static_cast<int>(filas.size());
 }
 
 bool CopiaBaseDatos::CopiarDelPaquete(const std::string& _ruta, const std::string& _asset,

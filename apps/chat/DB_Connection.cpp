@@ -1,6 +1,8 @@
 #include "apps/chat/DB_Connection.h"
 
 #include "engine/platform/Preferences.h"
+#include "shell/KeyTextos.h"
+#include "shell/MobileController.h"
 #include "shell/Preferencias.h"
 
 namespace zv {
@@ -21,6 +23,37 @@ void DB_Connection::Start() {
 void DB_Connection::Conectarse() {
     dataService = std::make_unique<DataService>(DatabaseName);
     PendienteActualizar(version);
+    AcordarConLaPartida();
+    AvisarReparacion();
+}
+
+void DB_Connection::AcordarConLaPartida() {
+    DataService& servicio = *dataService;
+    if (!servicio.Abierta()) return;
+    if (Preferencias::HasKey(KeyTextos::AJUSTES_TOGGLE_DATOS)) {
+        if (!servicio.ObtenerLineas("SELECT id FROM Witzapp WHERE visible = 0 LIMIT 1").empty())
+            servicio.ActualizarCuandoActivanDatos();
+        return;
+    }
+    if (servicio.ObtenerLineas(FILA_FUERA_DEL_PRINCIPIO).empty()) return;
+    // A restart stopped half-way, or the progress lost: the history goes back to its start.
+    servicio.UpdateBaseDatosByQuery(BORRAR_MENSAJES_JUGADOS);
+    servicio.UpdateBaseDatosByQuery(OCULTAR_MENSAJES_DATOS);
+}
+
+void DB_Connection::AvisarReparacion() {
+    MobileController* shell = MobileController::controller;
+    if (!shell) return;
+    switch (dataService->Reparacion()) {
+        case CopiaBaseDatos::Resultado::Reparacion::Ninguna:
+            break;
+        case CopiaBaseDatos::Resultado::Reparacion::Reparada:
+            shell->AvisarDatosDanados(AvisoDatosDanados::REPARADOS);
+            break;
+        case CopiaBaseDatos::Resultado::Reparacion::Perdida:
+            shell->AvisarDatosDanados(AvisoDatosDanados::PERDIDOS);
+            break;
+    }
 }
 
 bool DB_Connection::PendienteActualizar(int _version) {

@@ -43,6 +43,11 @@ class DB_Connection : public eng::BehaviourOf<DB_Connection>, public HistorialCh
     static constexpr const char* OCULTAR_MENSAJES_DATOS =
         "UPDATE main.Witzapp SET visible = 0 WHERE id in ( "
         "35, 36,37,38,39,40,41,42,43,79,158,176,240,241,255,256)";
+    /// A row that the restart's two statements would change: a row played, or one of the same
+    /// held-back messages shown.
+    static constexpr const char* FILA_FUERA_DEL_PRINCIPIO =
+        "SELECT id FROM Witzapp WHERE id > 345 OR (visible = 1 AND id IN "
+        "(35, 36, 37, 38, 39, 40, 41, 42, 43, 79, 158, 176, 240, 241, 255, 256)) LIMIT 1";
 
     /// Shown by the chat app when there is no history to show.
     static inline constexpr LocalizedText HISTORIAL_NO_DISPONIBLE{
@@ -95,6 +100,13 @@ class DB_Connection : public eng::BehaviourOf<DB_Connection>, public HistorialCh
 
   private:
     DataService& Servicio();
+    // The history and the saved progress are written one after the other, so a game stopped
+    // between the two (a kill during the restart, a damaged file) could find them apart. The
+    // saved progress decides: the held-back messages show only once mobile data has been
+    // switched on, and before that no message was ever exchanged in play.
+    void AcordarConLaPartida();
+    // A damaged history found at opening is told to the player.
+    void AvisarReparacion();
 };
 
 }  // namespace zv

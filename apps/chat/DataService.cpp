@@ -23,6 +23,7 @@ DataService::DataService(std::string DatabaseName) {
     _connection = std::move(abierta.conexion);
     persistente_ = abierta.persistente;
     error_ = std::move(abierta.error);
+    reparacion_ = abierta.reparacion;
 }
 
 DataService::~DataService() = default;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/chat/CopiaBaseDatos.h"
 #include "apps/chat/Witzapp.h"
 
 namespace SQLite {
@@ -57,6 +58,8 @@ class DataService {
     bool Persistente() const { return persistente_; }
     /// What went wrong while opening, in a line; empty when nothing did.
     const std::string& Error() const { return error_; }
+    /// What became of a damaged copy of the history at opening.
+    CopiaBaseDatos::Resultado::Reparacion Reparacion() const { return reparacion_; }
 
     /// The full path of the player's copy.
     std::string dbPathAux;
@@ -68,6 +71,8 @@ class DataService {
     std::unique_ptr<SQLite::Database> _connection;
     bool persistente_ = false;
     std::string error_;
+    CopiaBaseDatos::Resultado::Reparacion reparacion_ =
+        CopiaBaseDatos::Resultado::Reparacion::Ninguna;
 };
 
 }  // namespace zv

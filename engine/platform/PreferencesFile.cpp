@@ -11,8 +11,10 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
+#include "engine/platform/SalvageRows.h"
 #include "engine/platform/Storage.h"
 
 namespace eng {
@@ -134,57 +136,22 @@ std::unique_ptr<SQLite::Database> PreferencesFile::openReadOnly(const std::strin
     }
 }
 
-void PreferencesFile::readRows(SQLite::Database& db, std::vector<Row>& rows) {
-    // In rowid order, so that a read stopped by a damaged page can go on past it: each failure
-    // skips further ahead, a bounded number of times.
-    sqlite3_int64 after = 0;
-    for (int failures = 0; failures < 24;) {
-        try {
-            SQLite::Statement query(db,
-                                    "SELECT rowid, key, kind, int_value, text_value FROM prefs "
-                                    "WHERE rowid > ? ORDER BY rowid");
-            query.bind(1, static_cast<int64_t>(after));
-            while (query.executeStep()) {
-                after = query.getColumn(0).getInt64();
-                Row row;
-                row.key = query.getColumn(1).getString();
-                row.kind = query.getColumn(2).getInt();
-                row.intValue = query.getColumn(3).getInt();
-                row.textValue = query.getColumn(4).getString();
-                rows.push_back(std::move(row));
-            }
-            return;
-        } catch (const SQLite::Exception&) {
-            ++failures;
-            after += sqlite3_int64{1} << failures;
-        }
-    }
-}
-
 std::vector<PreferencesFile::Row> PreferencesFile::salvage(const std::string& path) {
-    std::vector<Row> rows;
-    // Read as SQLite reads it, with the log of the last saves; failing that, the file alone.
-    for (const bool alone : {false, true}) {
-        try {
-            SQLite::Database db(alone ? uriFor(path) : path,
-                                SQLite::OPEN_READONLY | (alone ? SQLite::OPEN_URI : 0));
-            // A file shorter than its header says is refused outright otherwise; here every
-            // page that is there is worth reading.
-            db.exec("PRAGMA writable_schema=ON");
-            readRows(db, rows);
-        } catch (const SQLite::Exception&) {
-        }
-        if (!rows.empty()) break;
-    }
+    const std::vector<SalvageRows::Row> read =
+        SalvageRows::read(path, "prefs", {"key", "kind", "int_value", "text_value"});
     // A key read twice (a damaged index) counts once: the last reading wins.
-    std::vector<Row> unique;
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        bool seen = false;
-        for (const Row& kept : unique)
-            seen = seen || kept.key == it->key;
-        if (!seen) unique.push_back(std::move(*it));
+    std::vector<Row> rows;
+    std::set<std::string> seen;
+    for (auto it = read.rbegin(); it != read.rend(); ++it) {
+        Row row;
+        row.key = SalvageRows::text((*it)[0]);
+        if (!seen.insert(row.key).second) continue;
+        row.kind = static_cast<int>(SalvageRows::integer((*it)[1]));
+        row.intValue = static_cast<int>(SalvageRows::integer((*it)[2]));
+        row.textValue = SalvageRows::text((*it)[3]);
+        rows.push_back(std::move(row));
     }
-    return unique;
+    return rows;
 }
 
 bool PreferencesFile::writeRows(SQLite::Database& db, const std::vector<Row>& rows) {

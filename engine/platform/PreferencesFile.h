@@ -52,7 +52,6 @@ class PreferencesFile {
         std::string textValue;
     };
     static std::vector<Row> salvage(const std::string& path);
-    static void readRows(SQLite::Database& db, std::vector<Row>& rows);
     static bool writeRows(SQLite::Database& db, const std::vector<Row>& rows);
 };
 

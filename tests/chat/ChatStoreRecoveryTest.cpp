@@ -1,5 +1,6 @@
 // A player's copy of the history that is no history any more, a missing package, a folder
 // that cannot hold the copy: the chats go on, or say clearly why they cannot.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -118,6 +119,58 @@ TEST_F(ChatStoreRecovery, AFolderThatCannotHoldTheCopyStillPlaysInMemory) {
     ASSERT_TRUE(run->bbdd->InsertarLinea("en memoria", "in memory", "Julia", 1));
     EXPECT_EQ(run->bbdd->ObtenerUltimoMensaje("Julia").at(0).mensaje_es, "en memoria");
     EXPECT_TRUE(LogMentions("kept only until the game closes"));
+}
+
+// A damaged page loses the rows it held, not the player's game: every row that can still be
+// read is kept in a fresh copy of the package, which brings back the rows it lost.
+TEST_F(ChatStoreRecovery, ADamagedPageKeepsEveryRowThatCanBeRead) {
+    prefs_->setInt("ZV2_Toggle", 1);
+    {
+        auto run = StartGame();
+        ASSERT_TRUE(run->bbdd->PonerMensajesVisibles());
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(run->bbdd->InsertarLinea("dicho " + std::to_string(i),
+                                                 "said " + std::to_string(i), "Alex", i % 2));
+    }
+    {
+        SQLite::Database db(PrivateCopy(), SQLite::OPEN_READWRITE);
+        db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    std::string bytes = ReadFile(PrivateCopy());
+    ASSERT_GT(bytes.size(), 6u * 4096);
+    // A page in the middle of the packaged rows, zeroed.
+    std::fill(bytes.begin() + 4 * 4096, bytes.begin() + 5 * 4096, '\0');
+    storage_.write("zv2.db", bytes);
+
+    auto run = StartGame();
+    ASSERT_TRUE(run->bbdd->Disponible());
+    EXPECT_EQ(run->bbdd->dataService->Reparacion(),
+              CopiaBaseDatos::Resultado::Reparacion::Reparada);
+    EXPECT_EQ(Ids("id > 345"), (std::vector<int>{346, 347, 348, 349}));
+    EXPECT_EQ(Ids("id <= 345").size(), 345u);
+    EXPECT_EQ(Ids("visible = 0"), std::vector<int>{}) << "mobile data is on";
+    const std::vector<Witzapp> alex = run->bbdd->ObtenerChat("Alex", 0);
+    ASSERT_FALSE(alex.empty());
+    EXPECT_EQ(alex.back().mensaje_en, "said 3");
+    std::vector<std::string> aside = StorageFiles("zv2.db.corrupt-");
+    std::erase_if(aside,
+                  [](const std::string& n) { return n.ends_with("-wal") || n.ends_with("-shm"); });
+    EXPECT_EQ(aside.size(), 1u) << "the damaged copy is kept, with its log";
+    // Play goes on after the kept rows.
+    ASSERT_TRUE(run->bbdd->InsertarLinea("sigo", "go on", "Alex", 1));
+    EXPECT_EQ(Ids("id > 345").back(), 350);
+}
+
+// A broken package is the installed game's fault: its copy holds nothing of the player's, so
+// no start sets another one aside.
+TEST_F(ChatStoreRecovery, ABrokenPackageIsNeverSetAside) {
+    package_.write("zv2.db", std::string(4096, '\x5a'));
+    for (int start = 0; start < 3; ++start) {
+        auto run = StartGame();
+        EXPECT_FALSE(run->bbdd->Disponible());
+        EXPECT_EQ(run->bbdd->MensajeError(0), DB_Connection::HISTORIAL_NO_DISPONIBLE[0]);
+    }
+    EXPECT_EQ(StorageFiles("zv2.db").size(), 0u) << "no copy, nothing set aside";
 }
 
 TEST_F(ChatStoreRecovery, ABrokenPackageLeavesNoCopyBehind) {

@@ -39,6 +39,8 @@ TEST_F(ChatStore, FirstStartCopiesThePackagedHistory) {
 }
 
 TEST_F(ChatStore, LaterStartsKeepThePlayersCopy) {
+    // Messages are played only once mobile data is on.
+    prefs_->setInt("ZV2_Toggle", 1);
     {
         auto run = StartGame();
         ASSERT_TRUE(run->bbdd->InsertarLinea("¿Dónde estás?", "Where are you?", "Julia", 1));
@@ -130,6 +132,49 @@ TEST_F(ChatStore, RestartStatementsBringBackThePackagedState) {
     ASSERT_TRUE(run->bbdd->InsertarLinea("otra vez", "again", "Diana", 1));
     EXPECT_GT(run->bbdd->ObtenerUltimoMensaje("Diana").at(0).id, highest);
 }
+
+// The history and the saved progress are written one after the other; at the next start the
+// progress decides, so a stop between the two (a kill in the middle of the restart, a history
+// replaced after damage) never leaves them apart.
+struct Acuerdo {
+    const char* name;
+    bool datosMoviles;  // "ZV2_Toggle" saved
+    bool jugadas;       // rows played in the history
+    bool reveladas;     // the held-back rows shown
+    // What the next start shows.
+    bool quedanJugadas;
+    std::vector<int> ocultas;
+};
+
+class ChatStoreAgreement : public ChatStoreFixture,
+                           public ::testing::WithParamInterface<Acuerdo> {};
+
+TEST_P(ChatStoreAgreement, TheSavedProgressDecidesAtTheStart) {
+    StartGame().reset();
+    {
+        SQLite::Database db(PrivateCopy(), SQLite::OPEN_READWRITE);
+        if (GetParam().jugadas)
+            db.exec(
+                "INSERT INTO Witzapp (mensaje_es, mensaje_en, chat, tipo, visible) VALUES "
+                "('hola', 'hi', 'Alex', 1, 1), ('qué', 'what', 'Alex', 0, 1)");
+        if (GetParam().reveladas) db.exec("UPDATE Witzapp SET visible = 1");
+    }
+    if (GetParam().datosMoviles) prefs_->setInt("ZV2_Toggle", 1);
+    auto run = StartGame();
+    EXPECT_EQ(Ids("id > 345").size(), GetParam().quedanJugadas ? 2u : 0u);
+    EXPECT_EQ(Ids("id <= 345").size(), 345u);
+    EXPECT_EQ(Ids("visible = 0"), GetParam().ocultas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChatStoreAgreement,
+    ::testing::Values(
+        Acuerdo{"RestartStoppedBeforeItsStatements", false, true, true, false, kHiddenIds},
+        Acuerdo{"RestartStoppedBetweenItsStatements", false, false, true, false, kHiddenIds},
+        Acuerdo{"DataOnButTheHistoryStartedOver", true, false, false, false, {}},
+        Acuerdo{"DataOnAndPlayed", true, true, true, true, {}},
+        Acuerdo{"NotYetRevealed", false, false, false, false, kHiddenIds}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChatStore, AFailingStatementIsReportedNotThrown) {
     auto run = StartGame();

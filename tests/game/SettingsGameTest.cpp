@@ -63,7 +63,8 @@ TEST_F(SettingsGameTest, TheSwitchReleasesTheMessagesOnItsFirstTapOnly) {
               primera.lines.end());
     EXPECT_EQ(Consulta("SELECT COUNT(*) FROM Witzapp WHERE visible = 0"), 0);
 
-    // A message hidden again between the launches shows whether the switch releases anything.
+    // A message hidden again between the launches, with mobile data on: the start itself puts
+    // the history back in line with the saved progress, before the switch is touched.
     Ejecutar("UPDATE Witzapp SET visible = 0 WHERE id = 35");
     GameRun segunda =
         JugarSinFallos(std::string(kAbrir) +
@@ -81,7 +82,7 @@ TEST_F(SettingsGameTest, TheSwitchReleasesTheMessagesOnItsFirstTapOnly) {
     EXPECT_NE(segunda.lines[0].find("sprite=\"images/ui/switch_on.png\""), std::string::npos);
     EXPECT_EQ(segunda.lines[1], "true") << "the settings stay shown";
     EXPECT_EQ(segunda.lines[2], "false") << "no banner in a later run";
-    EXPECT_EQ(Consulta("SELECT visible FROM Witzapp WHERE id = 35"), 0);
+    EXPECT_EQ(Consulta("SELECT visible FROM Witzapp WHERE id = 35"), 1);
     EXPECT_EQ(segunda.lines[3], "Me dejas intrigado. Pásalo bien.");
 }
 

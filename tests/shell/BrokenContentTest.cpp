@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "apps/chat/DB_Connection.h"
+#include "engine/platform/Preferences.h"
 #include "tests/game/Instalacion.h"
 
 namespace {
@@ -36,6 +39,30 @@ TEST(BrokenContent, ALayoutFaultListsItsFileAndLine) {
     EXPECT_NE(detalles.find("Imagen"), std::string::npos) << detalles;
     EXPECT_NE(detalles.find("layouts/alerts.xml:"), std::string::npos) << detalles;
     EXPECT_NE(run.log.find("Imagen"), std::string::npos) << run.log;
+}
+
+// A broken packaged history is the installed game's fault: the chat app says the chats cannot
+// be read, and no start leaves a copy of it behind or sets one aside.
+TEST(BrokenContent, ABrokenPackagedHistoryIsSaidAndLeavesNothingBehind) {
+    Instalacion rota(true);
+    rota.Escribir("zv2.db", std::string(8192, '\x5a'));
+    {
+        eng::Preferences prefs = eng::Preferences::open(rota.Datos());
+        prefs.setInt("IDIOMA_SELECCIONADO", 1);
+        prefs.setInt("ZV2_INIT", 1);
+        ASSERT_TRUE(prefs.save());
+    }
+    for (int arranque = 0; arranque < 2; ++arranque) {
+        const auto run = rota.Jugar(
+            "waitscene 1\ndown 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nwait 0.5\nup 0\nup 1\n"
+            "wait 0.5\ntap #IconoWitzapp\nwait 0.5\ntext Movil/Alertas/AlertView/Mensaje\nquit\n",
+            "en");
+        EXPECT_EQ(run.estado, 0) << run.log;
+        ASSERT_FALSE(run.lineas.empty()) << run.log;
+        EXPECT_EQ(run.lineas.back(), zv::DB_Connection::HISTORIAL_NO_DISPONIBLE[1]);
+    }
+    for (const auto& e : std::filesystem::directory_iterator(rota.Datos()))
+        EXPECT_NE(e.path().filename().string().rfind("zv2.db", 0), 0u) << e.path();
 }
 
 }  // namespace
