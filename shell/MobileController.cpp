@@ -300,6 +300,9 @@ eng::Sequence MobileController::ReiniciarJuego() {
     const int idioma = language;
     eng::Preferences& prefs = Preferencias::get();
     prefs.deleteAll();
+    // Kept in memory at once as well: a save in between (the game sent to the background) must
+    // not write a store without the language.
+    prefs.setInt(KeyTextos::IDIOMA_KEY, idioma);
     co_await eng::Seconds{0.01};
     Preferencias::SetIntAndSave(KeyTextos::IDIOMA_KEY, idioma);
     if (bbdd) bbdd->BorrarMensajesJugados();
