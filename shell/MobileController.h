@@ -7,9 +7,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/Picture.h"
+#include "shell/AvisoDatosDanados.h"
 #include "shell/PuertasApps.h"
 #include "shell/ServiciosMovil.h"
-#include "shell/AvisoDatosDanados.h"
 
 namespace eng {
 class Camera3D;
@@ -124,7 +124,7 @@ class MobileController : public eng::BehaviourOf<MobileController>, public Servi
 
     /// Tells the player that saved data was found damaged at the start (the store or the chat
     /// history): one notice, the worse of what was found.
-    void AvisarDatosDanados(AvisoDatosDanados::Estado _estado);
+    void AvisarDatosDanados(AvisoDatosDanados::Estado _estado) override;
 
     /// The back key: the open app's own back action, else home.
     void Atras();

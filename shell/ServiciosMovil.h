@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "shell/AvisoDatosDanados.h"
+
 namespace eng {
 class KeyboardHandle;
 class Object;
@@ -79,6 +81,11 @@ class ServiciosMovil {
     virtual void LanzarFinJuego(std::string usuario) = 0;
     /// The low-battery notice, 7 s from now.
     virtual void LanzarMensajeBateriaBaja() = 0;
+
+    // Saved data
+    /// Tells the player that saved data was found damaged at the start (the preferences or the
+    /// chat history): one notice, the worse of what was found.
+    virtual void AvisarDatosDanados(AvisoDatosDanados::Estado _estado) = 0;
 
   protected:
     ServiciosMovil() = default;

@@ -42,7 +42,7 @@ void DB_Connection::AcordarConLaPartida() {
 }
 
 void DB_Connection::AvisarReparacion() {
-    MobileController* shell = MobileController::controller;
+    ServiciosMovil* shell = MobileController::controller;
     if (!shell) return;
     switch (dataService->Reparacion()) {
         case CopiaBaseDatos::Resultado::Reparacion::Ninguna:
