@@ -29,6 +29,10 @@ class ClueSources {
         const fs::path content = fs::path(ZV_SOURCE_DIR) / "content";
         fs::copy_file(content / "answers.xml", root_ / "content/answers.xml");
         fs::copy(content / "clues", root_ / "content/clues", fs::copy_options::recursive);
+        // The calculator's screen is checked against its instructions.
+        fs::create_directories(root_ / "content/layouts/apps");
+        fs::copy_file(content / "layouts/apps/calculator.xml",
+                      root_ / "content/layouts/apps/calculator.xml");
     }
     ~ClueSources() {
         std::error_code ignored;
@@ -169,6 +173,10 @@ const Disagreement kDisagreements[] = {
      "label=\"×\" types=\"+\"", "label=\"×\" types=\"*\"", "no key types \"+\"", "<calculator"},
     {"CalculatorTwoKeysTypeTheSame", "clues/documents/documents.xml", "label=\"9\" types=\"0\"",
      "label=\"9\" types=\"9\"", "two keys type \"9\"", "label=\"9\""},
+    {"CalculatorScreenTypesOtherThanTheInstructions", "layouts/apps/calculator.xml",
+     "<CalculadoraChar caracter=\",\"/>", "<CalculadoraChar caracter=\".\"/>",
+     "the key \"+\" types \".\", but the calculator instructions say \",\"",
+     "<CalculadoraChar caracter=\".\"/>"},
     {"DeparturesRomeRowChanged", "clues/internet/airport.xml", "time=\"21:35\"", "time=\"21:53\"",
      "the marked minutes \"53\" of departures row 4 (es) disagrees with answer DOCUMENTOS_BILLETES",
      "21:53"},

@@ -29,6 +29,44 @@ std::vector<std::string> characters(const std::string& text) {
     return out;
 }
 
+/// The calculator app's screen must type what the instructions say: every key of the layout
+/// that types something other than its label is in the instructions, with the same character,
+/// and every key of the instructions is on the screen.
+void calculatorLayout(CheckContext& context, const std::map<std::string, std::string>& typesOf,
+                      const std::map<std::string, int>& labelLine,
+                      const std::filesystem::path& instructions) {
+    constexpr const char* kLayout = "layouts/apps/calculator.xml";
+    if (!std::filesystem::exists(context.content() / kLayout)) return;  // not built yet
+    zv::chatdb::XmlSource layout;
+    if (!context.loadXml(kLayout, layout)) return;
+    std::map<std::string, bool> onScreen;
+    for (const pugi::xpath_node& found : layout.document().select_nodes("//CalculadoraChar")) {
+        const pugi::xml_node key = found.node().parent();
+        const std::string types = found.node().attribute("caracter").value();
+        const pugi::xml_node text =
+            key.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "Text"; });
+        const std::string label = text.attribute("text").value();
+        const int line = layout.lineOf(found.node());
+        onScreen[label] = true;
+        auto it = typesOf.find(label);
+        if (it == typesOf.end()) {
+            if (label != types)
+                context.error(layout.path(), line,
+                              "the key \"" + label + "\" types \"" + types +
+                                  "\", but the calculator instructions do not say so");
+        } else if (it->second != types) {
+            context.error(layout.path(), line,
+                          "the key \"" + label + "\" types \"" + types +
+                              "\", but the calculator instructions say \"" + it->second + "\"");
+        }
+    }
+    for (const auto& [label, types] : typesOf)
+        if (!onScreen.count(label))
+            context.error(instructions, labelLine.at(label),
+                          "the instructions explain a key \"" + label +
+                              "\" that the calculator screen does not have");
+}
+
 void calculator(CheckContext& context, const zv::chatdb::XmlSource& source, pugi::xml_node node) {
     DataAttributes a(context, source, node);
     const std::string answerId = a.text("answer");
@@ -83,6 +121,7 @@ void calculator(CheckContext& context, const zv::chatdb::XmlSource& source, pugi
                         ", but answer " + answerId + " is " + *typed);
         }
     }
+    calculatorLayout(context, typesOf, labelLine, source.path());
     SvgTemplate svg;
     if (templ.empty() || !context.loadTemplate(kFolder + templ, svg)) return;
     for (Lang lang : kLanguages) {

@@ -16,10 +16,15 @@ struct Symbol {
     const char* kind;
     const char* es;
     const char* en;
+    const char* skyTop;  // each weather has its own sky
+    const char* skyBottom;
 };
-const Symbol kSymbols[] = {{"sun", "sol", "sun"},      {"cloud", "nubes", "clouds"},
-                           {"rain", "lluvia", "rain"}, {"storm", "tormenta", "storm"},
-                           {"snow", "nieve", "snow"},  {"wind", "viento", "wind"}};
+const Symbol kSymbols[] = {{"sun", "sol", "sun", "#1F78D1", "#8FD0FF"},
+                           {"cloud", "nubes", "clouds", "#4F7FAE", "#A9C4DC"},
+                           {"rain", "lluvia", "rain", "#3D5F80", "#8AA3B8"},
+                           {"storm", "tormenta", "storm", "#1F2A3C", "#4E5D73"},
+                           {"snow", "nieve", "snow", "#5F84AA", "#B4C9DD"},
+                           {"wind", "viento", "wind", "#2E8C9E", "#9FD6DE"}};
 
 const Symbol* symbol(const std::string& kind) {
     for (const Symbol& s : kSymbols)
@@ -93,8 +98,19 @@ void WeatherClip::run(CheckContext& context) {
         if (!haveTemplates) continue;
         TemplateValues v;
         v.set("digit", digit, true);
+        v.set("skyTop", sym->skyTop);
+        v.set("skyBottom", sym->skyBottom);
         v.setMarkup("symbol", std::string("<use href=\"#") + kind + "\"/>", true);
-        v.set("step", std::to_string(index));
+        // Where the clip is: one dot per symbol, the current one lit.
+        std::string progress;
+        for (std::size_t i = 0; i < digits->size(); ++i)
+            progress += "<circle cx=\"" +
+                        std::to_string(540 - 45 * (static_cast<int>(digits->size()) - 1) +
+                                       90 * static_cast<int>(i)) +
+                        "\" cy=\"1660\" r=\"" + (i + 1 == index ? "20" : "14") +
+                        "\" fill=\"#FFFFFF\" fill-opacity=\"" + (i + 1 == index ? "1" : "0.4") +
+                        "\"/>";
+        v.setMarkup("progress", progress);
         clip.scenes.push_back({scene.fill(v, context.diagnostics()), 1.15});
     }
     if (index < digits->size())
