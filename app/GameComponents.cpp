@@ -5,6 +5,8 @@
 #include "apps/docs/info/InfoComponents.h"
 #include "apps/docs/settings/ComponentesAjustes.h"
 #include "apps/framework/FrameworkComponents.h"
+#include "apps/media/gallery/ComponentesGaleria.h"
+#include "apps/media/music/ComponentesMusica.h"
 #include "apps/media/runner/ComponentesRunner.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "shell/ComponentesFinJuego.h"
@@ -27,6 +29,8 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesInfo(registry);         // apps/docs/info/
     RegistrarComponentesCalculadora(registry);  // apps/docs/calculator/
     RegistrarComponentesRunner(registry);       // apps/media/runner/
+    RegistrarComponentesMusica(registry);       // apps/media/music/
+    RegistrarComponentesGaleria(registry);      // apps/media/gallery/
 }
 
 }  // namespace zv

@@ -89,7 +89,8 @@ TEST(Bloqueos, AnUnlockSurvivesARelaunchAndTheClueButtonFollowsTheLock) {
     ASSERT_TRUE(primera.errors().empty()) << primera.transcript();
 
     // The next start: no overlay; the gallery hides its clue button (nothing left to help
-    // with), the music app keeps it for its equalizer and offers the game's clues.
+    // with), the music app keeps it for its equalizer and offers the game's two clues (the
+    // equalizer has no solution button: the songs' names are earned).
     GameRun segunda =
         partida.Jugar(PartidaFramework::Desbloquear() + "tap #IconoGaleria\nvisible " + galeria +
                       "/Bloqueo\nvisible " + galeria + "/Bar/Pista\ntap " + galeria +
@@ -97,7 +98,7 @@ TEST(Bloqueos, AnUnlockSurvivesARelaunchAndTheClueButtonFollowsTheLock) {
                       musica + "/Bar/Pista\ntap " + musica +
                       "/Bar/Pista\nvisible #Pista1\nvisible #Pista2\nvisible #PistaSolucion\n");
     ASSERT_TRUE(segunda.errors().empty()) << segunda.transcript();
-    EXPECT_EQ(Lineas(segunda), "false\nfalse\nfalse\ntrue\ntrue\ntrue\ntrue\n")
+    EXPECT_EQ(Lineas(segunda), "false\nfalse\nfalse\ntrue\ntrue\ntrue\nfalse\n")
         << segunda.transcript();
 }
 

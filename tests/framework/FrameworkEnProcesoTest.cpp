@@ -31,6 +31,10 @@ std::string Posiciones(TelefonoEnProceso& t, const std::string& _app) {
     for (const char* boton : {"#Pista1", "#Pista2", "#PistaSolucion"}) {
         t.Jugar(std::string("tap ") + boton + "\n");
         out += std::to_string(t.Componente<zv::App>(_app)->adDeseado);
+        // An app that shows its clue covers the panel with the alert: the player closes it.
+        if (eng::Object* alerta = t.Buscar("Movil/Alertas/AlertView");
+            alerta && alerta->activeInHierarchy())
+            t.Jugar("tap Movil/Alertas/AlertView/Aceptar\n");
     }
     return out;
 }
