@@ -197,5 +197,41 @@ TEST_F(NotesGameTest, TheShoppingListTakesTheMissingFoodOnItsLastLetterInAnyCapi
     }
 }
 
+TEST_F(NotesGameTest, ATaskStepsThroughThePaletteAndItsSignFollowsItsColour) {
+    YaPresentado();
+    Guardar({{"ZV2_NOTAS", 1}});
+    const std::string tarea = kTareas + "/ListaTareas/TareaComprar";
+    std::string script = Abrir() + "tap #NotaTareas\nwait 0.2\n";
+    for (int i = 0; i < 5; ++i) {
+        if (i > 0) script += "tap " + tarea + "\n";
+        script += "dump " + tarea + "\ntext " + tarea + "/Signo\n";
+    }
+    script += "dump " + kTareas + "/ListaTareas/TareaLeer\nquit\n";
+    GameRun run = JugarSinFallos(script);
+    // Each dump is the row, its caption and its sign, then the `text` answer.
+    std::vector<std::string> colores, signos;
+    for (size_t i = 0; i + 4 < run.lines.size() && colores.size() < 5; i += 5) {
+        const std::string& fila = run.lines[i];
+        const size_t at = fila.find("color=\"");
+        ASSERT_NE(at, std::string::npos) << fila;
+        colores.push_back(fila.substr(at + 7, 9));
+        signos.push_back(run.lines[i + 4]);
+    }
+    ASSERT_EQ(colores.size(), 5u) << run.transcript();
+    // Four colours, each with its own sign, and the last one wraps to the first.
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t j = i + 1; j < 4; ++j) {
+            EXPECT_NE(colores[i], colores[j]);
+            EXPECT_NE(signos[i], signos[j]);
+        }
+    EXPECT_EQ(colores[4], colores[0]);
+    EXPECT_EQ(signos[4], signos[0]);
+    for (const std::string& signo : signos)
+        EXPECT_FALSE(signo.empty());
+    // The other tasks keep theirs.
+    ASSERT_GT(run.lines.size(), 25u);
+    EXPECT_NE(run.lines[25].find(colores[0]), std::string::npos) << run.lines[25];
+}
+
 }  // namespace
 }  // namespace zvtest
