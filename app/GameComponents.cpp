@@ -2,6 +2,7 @@
 
 #include "apps/chat/ComponentesChat.h"
 #include "apps/docs/calculator/ComponentesCalculadora.h"
+#include "apps/docs/documents/ComponentesDocumentos.h"
 #include "apps/docs/info/InfoComponents.h"
 #include "apps/docs/notes/ComponentesNotas.h"
 #include "apps/docs/settings/ComponentesAjustes.h"
@@ -29,6 +30,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesCalculadora(registry);  // apps/docs/calculator/
     RegistrarComponentesRunner(registry);       // apps/media/runner/
     RegistrarComponentesNotas(registry);        // apps/docs/notes/
+    RegistrarComponentesDocumentos(registry);   // apps/docs/documents/
 }
 
 }  // namespace zv

@@ -233,5 +233,139 @@ TEST_F(NotesGameTest, ATaskStepsThroughThePaletteAndItsSignFollowsItsColour) {
     EXPECT_NE(run.lines[25].find(colores[0]), std::string::npos) << run.lines[25];
 }
 
+// The words of a task's name, in lower case.
+std::vector<std::string> Palabras(const std::string& _texto) {
+    std::vector<std::string> palabras;
+    std::string palabra;
+    for (char c : _texto + " ") {
+        if (c == ' ') {
+            if (!palabra.empty()) palabras.push_back(palabra);
+            palabra.clear();
+        } else {
+            palabra += static_cast<char>(::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return palabras;
+}
+
+// True when every word of the shorter name is in the longer one ("Billetes" and "Comprar
+// billetes"), as a player matches a picture's label with a task.
+bool Parecidos(const std::string& _a, const std::string& _b) {
+    std::vector<std::string> a = Palabras(_a), b = Palabras(_b);
+    if (a.size() > b.size()) std::swap(a, b);
+    for (const std::string& p : a)
+        if (std::find(b.begin(), b.end(), p) == b.end()) return false;
+    return !a.empty();
+}
+
+TEST_F(NotesGameTest, TheTasksTakeTheirColoursFromTheDocumentsOnlyOnceTheDocumentsAreOpen) {
+    const char* filas[] = {"Comprar", "Leer",  "Viajar",   "Comida",   "Apuntes",
+                           "Receta",  "Tenis", "Billetes", "Programar"};
+    for (const Idioma& idioma : kIdiomas) {
+        const std::string base = "tareas" + std::to_string(idioma.lang);
+        // What the documents show: the lock's answer, then the things-to-do picture.
+        datos_ = tmp_.file(base + "_docs");
+        YaPresentado(idioma.lang);
+        GameRun docs = JugarSinFallos(std::string(kAbrir) + "tap #IconoDocumentos\nwait 0.5\ntap " +
+                                      "Movil/Apps/AppDocumentos/Bar/Pista\ntap #PistaSolucion\n" +
+                                      kAlerta + "tap =" + idioma.aceptar + "\ntap #CerrarPistas\n");
+        ASSERT_EQ(docs.lines.size(), 2u) << docs.transcript();
+        const std::string documentos = Tras(docs.lines[1], idioma.escribe);
+        Guardar({{"ZV2_DOCUMENTOS", 1}});
+        GameRun cosas = JugarSinFallos(
+            std::string(kAbrir) +
+            "tap #IconoDocumentos\nwait 0.5\ntap Movil/Apps/AppDocumentos/Principal/Lista/"
+            "DocCosas\nwait 0.2\ndump Movil/Apps/AppDocumentos/Detalle/VistaCosas/Hoja\nquit\n");
+        ASSERT_EQ(cosas.lines.size(), 1u) << cosas.transcript();
+        // One line per task: "name: colour sign".
+        std::vector<std::pair<std::string, std::string>> dibujo;
+        std::string alt = Tras(cosas.lines[0], "alt=\"");
+        alt = alt.substr(0, alt.find('"'));
+        for (size_t desde = 0; desde < alt.size();) {
+            size_t hasta = alt.find("&#10;", desde);
+            if (hasta == std::string::npos) hasta = alt.size();
+            const std::string linea = alt.substr(desde, hasta - desde);
+            const size_t dos = linea.find(": ");
+            ASSERT_NE(dos, std::string::npos) << linea;
+            dibujo.emplace_back(linea.substr(0, dos), linea.substr(linea.rfind(' ') + 1));
+            desde = hasta + 5;
+        }
+        ASSERT_EQ(dibujo.size(), std::size(filas)) << alt;
+
+        datos_ = tmp_.file(base);
+        YaPresentado(idioma.lang);
+        Guardar({{"ZV2_NOTAS", 1}});
+        // The signs in the order a tap steps through them, from the first.
+        const std::string primera = kTareas + "/ListaTareas/TareaComprar";
+        GameRun ciclo = JugarSinFallos(
+            Abrir() + "tap #NotaTareas\nwait 0.2\ntext " + primera + "/Signo\ntap " + primera +
+            "\ntext " + primera + "/Signo\ntap " + primera + "\ntext " + primera + "/Signo\ntap " +
+            primera + "\ntext " + primera + "/Signo\nquit\n");
+        ASSERT_EQ(ciclo.lines.size(), 4u) << ciclo.transcript();
+
+        // Each task as the picture draws it: its label matched with the task's caption.
+        GameRun nombres = JugarSinFallos(Abrir() + "tap #NotaTareas\nwait 0.2\n" + [&] {
+            std::string s;
+            for (const char* fila : filas)
+                s += "text " + kTareas + "/ListaTareas/Tarea" + fila + "/Texto\n";
+            return s;
+        }() + "quit\n");
+        ASSERT_EQ(nombres.lines.size(), std::size(filas)) << nombres.transcript();
+        std::string toques;
+        std::vector<bool> usado(dibujo.size(), false);
+        for (size_t t = 0; t < std::size(filas); ++t) {
+            size_t elegido = dibujo.size();
+            for (int pasada = 0; pasada < 2 && elegido == dibujo.size(); ++pasada)
+                for (size_t d = 0; d < dibujo.size(); ++d)
+                    if (!usado[d] &&
+                        (pasada == 0 ? Palabras(dibujo[d].first) == Palabras(nombres.lines[t])
+                                     : Parecidos(dibujo[d].first, nombres.lines[t])))
+                        elegido = d;
+            ASSERT_LT(elegido, dibujo.size()) << nombres.lines[t];
+            usado[elegido] = true;
+            const auto paso =
+                std::find(ciclo.lines.begin(), ciclo.lines.end(), dibujo[elegido].second);
+            ASSERT_NE(paso, ciclo.lines.end()) << dibujo[elegido].second;
+            for (auto i = ciclo.lines.begin(); i != paso; ++i)
+                toques += "tap " + kTareas + "/ListaTareas/Tarea" + filas[t] + "\n";
+        }
+
+        // The right colours wait for the documents app; opening it in the same run is enough.
+        GameRun run = JugarSinFallos(
+            Abrir() + "tap #NotaTareas\nwait 0.2\n" + toques + "frames 2\nvisible " + kTareas +
+            "/ClaveTareas\nkey back\nwait 0.2\nkey back\nwait 0.5\n" +
+            "tap #IconoDocumentos\nwait 0.5\ntap Movil/Apps/AppDocumentos/Bloqueo/Campo\ntype " +
+            documentos + "\ntap Movil/Apps/AppDocumentos/Bloqueo/Verificar\nwait 0.2\n" +
+            "key back\nwait 0.5\nprefs\ntap #IconoNotas\nframes 1\nprefs\n" +
+            "tap #NotaTareas\nwait 0.2\nvisible " + kTareas + "/ClaveTareas\nvisible " + kTareas +
+            "/ListaTareas\nvisible " + kTareas + "/PistaTareas\ntext " + kTareas +
+            "/ClaveTareas/Etiqueta\ntext " + kTareas + "/ClaveTareas/Clave\nquit\n");
+        ASSERT_GE(run.lines.size(), 6u) << run.transcript();
+        EXPECT_EQ(run.lines[0], "false") << "nothing before the documents app is open";
+        const auto tareota = std::find(run.lines.begin(), run.lines.end(), "TAREOTA=1");
+        ASSERT_NE(tareota, run.lines.end()) << run.transcript();
+        // Keys print in order, TAREOTA before ZV2_...: it was not there when the documents' key
+        // was first listed, only on the first frame of the notes after it.
+        const auto documentosAbierta =
+            std::find(run.lines.begin(), run.lines.end(), "ZV2_DOCUMENTOS=1");
+        EXPECT_LT(documentosAbierta, tareota);
+        const std::vector<std::string> fin(run.lines.end() - 5, run.lines.end());
+        EXPECT_EQ(fin[0] + fin[1] + fin[2], "truefalsefalse");
+        EXPECT_EQ(fin[3], idioma.lang ? "Password" : "Contraseña");
+
+        // The revealed password opens the mail once the internet app is open too; the reveal
+        // stays at the next launch.
+        Guardar({{"ZV2_INTERNET", 1}});
+        GameRun correo = JugarSinFallos(
+            std::string(kAbrir) +
+            "tap #IconoEmail\nwait 0.5\ntap Movil/Apps/AppEmail/Bloqueo/Campo\ntype " + fin[4] +
+            "\ntap Movil/Apps/AppEmail/Bloqueo/Entrar\nwait 0.2\n"
+            "visible Movil/Apps/AppEmail/Bloqueo\ntap Movil/Apps/AppEmail/Bar/Atras\nwait 0.2\n"
+            "tap #IconoNotas\nwait 0.5\ntap #NotaTareas\nwait 0.2\nvisible " +
+            kTareas + "/ClaveTareas\nvisible " + kTareas + "/ListaTareas\nquit\n");
+        EXPECT_EQ(correo.lines, (std::vector<std::string>{"false", "true", "false"}));
+    }
+}
+
 }  // namespace
 }  // namespace zvtest

@@ -84,6 +84,12 @@ void DocumentsController::DocumentoOnClick() {
     if (alertInput) alertInput->object().setActive(true);
 }
 
+void DocumentsController::TareasExtraCompletamenteApp() {
+    App::TareasExtraCompletamenteApp();
+    if (alertInput) alertInput->object().setActive(false);
+    if (alertViewPista) alertViewPista->object().setActive(false);
+}
+
 void DocumentsController::ComprobarBloqueo() {
     Preferencias::SetFlag(documentoBloqueadoKey);
     OcultarCandadoDoc1();
@@ -98,7 +104,7 @@ void DocumentsController::OpenSubPanelClues() {
 }
 
 void DocumentsController::Pistas() {
-    MobileController* shell = MobileController::controller;
+    ServiciosMovil* shell = MobileController::controller;
     if (!shell) return;
     const std::pair<const LocalizedText*, const LocalizedText*> pistas[] = {
         {&Language::PISTA, &DocumentosTextos::DESBLOQUEO_PISTA_1},

@@ -51,6 +51,8 @@ class DocumentsController : public eng::ComponentOf<DocumentsController, App> {
     void Start() override;
     void LanguageTranslation() override;
     void Pistas() override;
+    /// Leaving the app also closes the code dialog and the tickets' clue panel.
+    void TareasExtraCompletamenteApp() override;
 
     /// A tap on a document of the list (the selected control).
     void DocumentoOnClick();

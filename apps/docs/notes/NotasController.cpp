@@ -190,6 +190,11 @@ void NotasController::MostrarEscrito() {
     textoCompra->setColor(vacio ? colorSugerencia : colorEscrito);
 }
 
+void NotasController::TareasExtraCompletamenteApp() {
+    App::TareasExtraCompletamenteApp();
+    if (alertViewPista) alertViewPista->object().setActive(false);
+}
+
 void NotasController::OpenKeyBoard() {
     if (ServiciosMovil* shell = MobileController::controller) shell->OpenKeyBoard("normal");
 }

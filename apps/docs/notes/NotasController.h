@@ -94,6 +94,8 @@ class NotasController : public eng::ComponentOf<NotasController, App> {
     void Update() override;
     void LanguageTranslation() override;
     void Pistas() override;
+    /// Leaving the app also closes the notes' own clue panel.
+    void TareasExtraCompletamenteApp() override;
 
     void OnClickTipoNota(int _index);
     void OnClickNotaTarea();
