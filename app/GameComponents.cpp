@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "apps/chat/ComponentesChat.h"
+#include "apps/docs/boxtobox/ComponentesBoxToBox.h"
 #include "apps/docs/calculator/ComponentesCalculadora.h"
 #include "apps/docs/documents/ComponentesDocumentos.h"
 #include "apps/docs/info/InfoComponents.h"
@@ -31,6 +32,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesRunner(registry);       // apps/media/runner/
     RegistrarComponentesNotas(registry);        // apps/docs/notes/
     RegistrarComponentesDocumentos(registry);   // apps/docs/documents/
+    RegistrarComponentesBoxToBox(registry);     // apps/docs/boxtobox/
 }
 
 }  // namespace zv
