@@ -180,14 +180,14 @@ TEST_F(BoxToBoxGameTest, TheDesignBoxOpensWithItsCodeWithoutABanner) {
     GameRun abre = JugarSinFallos(
         Abrir() + "tap " + kCajas + "CajaDiseno\nwait 0.2\n" + Escribir(codigo) + "visible " +
         kDialogo + "\nvisible " + kCajas + "CajaDiseno/Candado\nvisible " + kApp +
-        "/Principal\nvisible Movil/Banner/Notificacion/Tarjeta\nwait 1\n"
-        "visible Movil/Banner/Notificacion/Tarjeta\n" +
-        "tap " + kCajas + "CajaDiseno\nwait 0.2\nvisible " + kApp + "/Detalle/Diseno\n" + "dump " +
-        kApp + "/Detalle/Diseno\nprefs\nquit\n");
+        "/Principal\nvisible #Notificacion\nwait 1\nvisible #Notificacion\n" + "tap " + kCajas +
+        "CajaDiseno\nwait 0.2\nvisible " + kApp + "/Detalle/Diseno\n" + "dump " + kApp +
+        "/Detalle/Diseno\nprefs\nquit\n");
     ASSERT_GE(abre.lines.size(), 6u) << abre.transcript();
     EXPECT_EQ(abre.lines[0], "false");
     EXPECT_EQ(abre.lines[1], "false") << "the padlock goes at once";
     EXPECT_EQ(abre.lines[2], "true") << "the content opens on the next tap only";
+    EXPECT_EQ(abre.lines[3] + abre.lines[4], "falsefalse") << "no banner for the design box";
     EXPECT_EQ(abre.lines[5], "true");
     EXPECT_TRUE(Tiene(abre, "DROPBOX_BLOQUEADO1=1"));
     EXPECT_FALSE(Tiene(abre, "DROPBOX_BLOQUEADO2=1"));

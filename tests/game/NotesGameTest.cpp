@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/LecturaPantalla.h"
 #include "tests/game/PhoneFixture.h"
 
 namespace zvtest {
@@ -16,12 +17,6 @@ const std::string kCompra = kApp + "/Detalle/Compra";
 const std::string kTareas = kApp + "/Detalle/Tareas";
 const std::string kAlerta =
     "text Movil/Alertas/AlertView/Titulo\ntext Movil/Alertas/AlertView/Mensaje\n";
-
-// What follows `_marca` in `_texto` ("Escribe: fallas" gives "fallas").
-std::string Tras(const std::string& _texto, const std::string& _marca) {
-    const size_t at = _texto.find(_marca);
-    return at == std::string::npos ? "" : _texto.substr(at + _marca.size());
-}
 
 bool Tiene(const GameRun& _run, const std::string& _linea) {
     return std::find(_run.lines.begin(), _run.lines.end(), _linea) != _run.lines.end();
@@ -233,31 +228,6 @@ TEST_F(NotesGameTest, ATaskStepsThroughThePaletteAndItsSignFollowsItsColour) {
     EXPECT_NE(run.lines[25].find(colores[0]), std::string::npos) << run.lines[25];
 }
 
-// The words of a task's name, in lower case.
-std::vector<std::string> Palabras(const std::string& _texto) {
-    std::vector<std::string> palabras;
-    std::string palabra;
-    for (char c : _texto + " ") {
-        if (c == ' ') {
-            if (!palabra.empty()) palabras.push_back(palabra);
-            palabra.clear();
-        } else {
-            palabra += static_cast<char>(::tolower(static_cast<unsigned char>(c)));
-        }
-    }
-    return palabras;
-}
-
-// True when every word of the shorter name is in the longer one ("Billetes" and "Comprar
-// billetes"), as a player matches a picture's label with a task.
-bool Parecidos(const std::string& _a, const std::string& _b) {
-    std::vector<std::string> a = Palabras(_a), b = Palabras(_b);
-    if (a.size() > b.size()) std::swap(a, b);
-    for (const std::string& p : a)
-        if (std::find(b.begin(), b.end(), p) == b.end()) return false;
-    return !a.empty();
-}
-
 TEST_F(NotesGameTest, TheTasksTakeTheirColoursFromTheDocumentsOnlyOnceTheDocumentsAreOpen) {
     const char* filas[] = {"Comprar", "Leer",  "Viajar",   "Comida",   "Apuntes",
                            "Receta",  "Tenis", "Billetes", "Programar"};
@@ -278,19 +248,14 @@ TEST_F(NotesGameTest, TheTasksTakeTheirColoursFromTheDocumentsOnlyOnceTheDocumen
             "DocCosas\nwait 0.2\ndump Movil/Apps/AppDocumentos/Detalle/VistaCosas/Hoja\nquit\n");
         ASSERT_EQ(cosas.lines.size(), 1u) << cosas.transcript();
         // One line per task: "name: colour sign".
-        std::vector<std::pair<std::string, std::string>> dibujo;
-        std::string alt = Tras(cosas.lines[0], "alt=\"");
-        alt = alt.substr(0, alt.find('"'));
-        for (size_t desde = 0; desde < alt.size();) {
-            size_t hasta = alt.find("&#10;", desde);
-            if (hasta == std::string::npos) hasta = alt.size();
-            const std::string linea = alt.substr(desde, hasta - desde);
+        std::vector<std::string> etiquetas, signos;
+        for (const std::string& linea : LineasAlt(cosas.lines[0])) {
             const size_t dos = linea.find(": ");
             ASSERT_NE(dos, std::string::npos) << linea;
-            dibujo.emplace_back(linea.substr(0, dos), linea.substr(linea.rfind(' ') + 1));
-            desde = hasta + 5;
+            etiquetas.push_back(linea.substr(0, dos));
+            signos.push_back(linea.substr(linea.rfind(' ') + 1));
         }
-        ASSERT_EQ(dibujo.size(), std::size(filas)) << alt;
+        ASSERT_EQ(etiquetas.size(), std::size(filas)) << cosas.lines[0];
 
         datos_ = tmp_.file(base);
         YaPresentado(idioma.lang);
@@ -311,21 +276,13 @@ TEST_F(NotesGameTest, TheTasksTakeTheirColoursFromTheDocumentsOnlyOnceTheDocumen
             return s;
         }() + "quit\n");
         ASSERT_EQ(nombres.lines.size(), std::size(filas)) << nombres.transcript();
+        const std::vector<int> pareja = Emparejar(nombres.lines, etiquetas);
         std::string toques;
-        std::vector<bool> usado(dibujo.size(), false);
         for (size_t t = 0; t < std::size(filas); ++t) {
-            size_t elegido = dibujo.size();
-            for (int pasada = 0; pasada < 2 && elegido == dibujo.size(); ++pasada)
-                for (size_t d = 0; d < dibujo.size(); ++d)
-                    if (!usado[d] &&
-                        (pasada == 0 ? Palabras(dibujo[d].first) == Palabras(nombres.lines[t])
-                                     : Parecidos(dibujo[d].first, nombres.lines[t])))
-                        elegido = d;
-            ASSERT_LT(elegido, dibujo.size()) << nombres.lines[t];
-            usado[elegido] = true;
-            const auto paso =
-                std::find(ciclo.lines.begin(), ciclo.lines.end(), dibujo[elegido].second);
-            ASSERT_NE(paso, ciclo.lines.end()) << dibujo[elegido].second;
+            ASSERT_GE(pareja[t], 0) << nombres.lines[t];
+            const auto paso = std::find(ciclo.lines.begin(), ciclo.lines.end(),
+                                        signos[static_cast<size_t>(pareja[t])]);
+            ASSERT_NE(paso, ciclo.lines.end()) << signos[static_cast<size_t>(pareja[t])];
             for (auto i = ciclo.lines.begin(); i != paso; ++i)
                 toques += "tap " + kTareas + "/ListaTareas/Tarea" + filas[t] + "\n";
         }
