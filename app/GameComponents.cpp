@@ -1,8 +1,11 @@
 #include "app/GameComponents.h"
 
 #include "apps/chat/ComponentesChat.h"
+#include "apps/docs/boxtobox/ComponentesBoxToBox.h"
 #include "apps/docs/calculator/ComponentesCalculadora.h"
+#include "apps/docs/documents/ComponentesDocumentos.h"
 #include "apps/docs/info/InfoComponents.h"
+#include "apps/docs/notes/ComponentesNotas.h"
 #include "apps/docs/settings/ComponentesAjustes.h"
 #include "apps/framework/FrameworkComponents.h"
 #include "apps/media/gallery/ComponentesGaleria.h"
@@ -31,6 +34,9 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesRunner(registry);       // apps/media/runner/
     RegistrarComponentesMusica(registry);       // apps/media/music/
     RegistrarComponentesGaleria(registry);      // apps/media/gallery/
+    RegistrarComponentesNotas(registry);        // apps/docs/notes/
+    RegistrarComponentesDocumentos(registry);   // apps/docs/documents/
+    RegistrarComponentesBoxToBox(registry);     // apps/docs/boxtobox/
 }
 
 }  // namespace zv

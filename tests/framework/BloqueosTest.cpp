@@ -29,7 +29,8 @@ struct Caso {
     const char* boton;
     zv::Respuestas::Respuesta respuesta;
     const char* clave;
-    // The success hides the app's clue button (the lock's own rule or its bloquearPistas).
+    // The success hides the app's clue button (the lock's own rule or its bloquearPistas, or
+    // the app itself once its lock is gone: the notes, whose puzzles have clues of their own).
     bool ocultaPista;
     std::vector<const char*> antes;  // keys the app or the lock waits for
 };
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Todos, Bloqueos,
                                               "Verificar",
                                               zv::Respuestas::NOTAS,
                                               zv::KeyTextos::NOTAS_DESBLOQUEO,
-                                              false,
+                                              true,
                                               {}},
                                          Caso{"BloqueoGaleria",
                                               "#IconoGaleria",

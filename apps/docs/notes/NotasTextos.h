@@ -8,8 +8,8 @@
 
 namespace zv {
 
-/// Texts of the notes app: for now the lock's riddle and its clues, which come from the puzzle
-/// answers (the letters of the runner's workout notes).
+/// Texts of the notes app: the lock's riddle and clues, the owner's diary, the shopping list and
+/// the task list with their clues. The answers and clues come from the puzzle answers.
 struct NotasTextos {
     static inline constexpr LocalizedText ACERTIJO{
         "Las letras no se escriben: se consiguen corriendo",
@@ -20,6 +20,68 @@ struct NotasTextos {
                                                              Respuestas::NOTAS_PISTA_2.en};
     static inline constexpr LocalizedText DESBLOQUEO_PISTA_SOLUCION{Respuestas::NOTAS_SOLUCION.es,
                                                                     Respuestas::NOTAS_SOLUCION.en};
+    static inline constexpr LocalizedText COMPRA_PISTA{Respuestas::NOTAS_COMPRA_PISTA_1.es,
+                                                       Respuestas::NOTAS_COMPRA_PISTA_1.en};
+    /// The missing food, in lower case: the shopping check compares the typed text with it.
+    static inline constexpr LocalizedText COMPRA_PISTA_SOLUCION{Respuestas::NOTAS_COMPRA.es,
+                                                                Respuestas::NOTAS_COMPRA.en};
+    static inline constexpr LocalizedText TAREAS_PISTA{Respuestas::NOTAS_TAREAS_PISTA_1.es,
+                                                       Respuestas::NOTAS_TAREAS_PISTA_1.en};
+    static inline constexpr LocalizedText NOTAS_PERSONALES_FRASE1{
+        "Dos años programando «Ceniza» con ella. Dos años.",
+        "Two years coding “Ceniza” with her. Two whole years."};
+    static inline constexpr LocalizedText NOTAS_PERSONALES_FRASE2{
+        "En el escenario dijo «mi juego». Suyo.", "On stage she said “my game”. Hers."};
+    static inline constexpr LocalizedText NOTAS_PERSONALES_FRASE3{
+        "Lo de Julia ya no duele. Lo otro, sí.",
+        "Julia doesn't hurt any more. The other thing does."};
+    static inline constexpr LocalizedText NOTAS_PERSONALES_FRASE4{
+        "La psicóloga dice que cierre etapas. Eso voy a hacer.",
+        "My psychologist says I should close chapters. That's exactly what I'll do."};
+    static inline constexpr LocalizedText NOTAS_PERSONALES_FRASE5{
+        "Le he pedido que no se lo cuente a nadie. Ha dicho que sí, encantada.",
+        "I asked her not to tell anyone. She said yes, delighted."};
+    static inline constexpr LocalizedText NOTAS_PERSONALES_FRASE6{
+        "Un sitio tranquilo, agua alrededor y nadie a esa hora.",
+        "A quiet place, water all around and nobody there at that hour."};
+    static inline constexpr LocalizedText NOTAS_PERSONALES_FRASE7{
+        "Billete solo de ida. No pienso volver.", "One-way ticket. I'm not coming back."};
+    static inline constexpr LocalizedText NOTAS_PERSONALES_FRASE8{
+        "El viernes se acaba todo. El sábado seré otra persona, lejos de aquí.",
+        "On Friday it all ends. On Saturday I'll be someone else, far from here."};
+    static inline constexpr LocalizedText NOTAS_OTROS_TAREAS_TITULO{"Tareas", "Task"};
+    static inline constexpr LocalizedText NOTAS_OTROS_TAREAS_COMPRAR{"Comprar", "Buy"};
+    static inline constexpr LocalizedText NOTAS_OTROS_TAREAS_LEER{"Leer libro", "Read book"};
+    static inline constexpr LocalizedText NOTAS_OTROS_TAREAS_VIAJAR{"Viajar por todo el mundo",
+                                                                    "Travel around the world"};
+    static inline constexpr LocalizedText NOTAS_OTROS_TAREAS_PONERCOMIDA{"Poner comida a Pumuky",
+                                                                         "Feed Pumuky"};
+    static inline constexpr LocalizedText NOTAS_OTROS_TAREAS_APUNTES{"Pasar apuntes", "Notes"};
+    static inline constexpr LocalizedText NOTAS_OTROS_TAREAS_RECETA{"Publicar receta",
+                                                                    "Publish recipe"};
+    static inline constexpr LocalizedText NOTAS_OTROS_TAREAS_TENIS{"Jugar al tenis",
+                                                                   "Playing tennis"};
+    static inline constexpr LocalizedText NOTAS_OTROS_TAREAS_BILLETES{"Comprar billetes",
+                                                                      "But Tickets"};
+    static inline constexpr LocalizedText NOTAS_OTROS_TAREAS_PROGRAMA{"Programar juego",
+                                                                      "Game programming"};
+    static inline constexpr LocalizedText NOTAS_OTROS_OTROS_TITULO{"Lista de la compra",
+                                                                   "Shopping list"};
+    static inline constexpr LocalizedText NOTAS_OTROS_OTROS_AGUA{"Agua", "Mineral water"};
+    static inline constexpr LocalizedText NOTAS_OTROS_OTROS_CHOCOLATE{"Chocolate", "Chocolate"};
+    static inline constexpr LocalizedText NOTAS_OTROS_OTROS_MAYO{"Mayonesa", "Mayonnaise"};
+    static inline constexpr LocalizedText NOTAS_OTROS_OTROS_LECHE{"Leche", "Milk"};
+    static inline constexpr LocalizedText NOTAS_OTROS_OTROS_QUESO{"Queso light", "Lighter cheese"};
+    static inline constexpr LocalizedText NOTAS_OTROS_OTROS_PAPELHI{"Papel WC", "Toilet paper"};
+    static inline constexpr LocalizedText NOTAS_OTROS_OTROS_ZANAHA{"Zanahorias", "Carrots"};
+    static inline constexpr LocalizedText NOTAS_OTROS_OTROS_YOGUR{"Yogur natural",
+                                                                  "Natural yogurt"};
+    static inline constexpr LocalizedText NOTAS_OTROS_OTROS_MUESLI{"Muesli", "Muesli"};
+    static inline constexpr LocalizedText PERSONAL_NOTES{"Personales", "Personal notes"};
+    static inline constexpr LocalizedText OTHER_NOTES{"Otras", "Other notes"};
+    /// The shopping list's empty line, where the missing food is typed.
+    static inline constexpr LocalizedText NOTAS_OTROS_OTROS_ANADIR{"Añadir a la lista…",
+                                                                   "Add to the list…"};
 
     /// Every entry, in the order above.
     static std::span<const EntradaTexto> Entradas();

@@ -1,0 +1,51 @@
+#include "apps/docs/boxtobox/DropBoxPreviews.h"
+
+#include "apps/docs/boxtobox/DropBoxTextos.h"
+#include "engine/core/Object.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shell/MobileController.h"
+
+namespace zv {
+
+namespace {
+
+size_t Idioma() {
+    const ServiciosMovil* shell = MobileController::controller;
+    return static_cast<size_t>(LocalizedText::Indice(shell ? shell->language : 0));
+}
+
+}  // namespace
+
+void DropBoxPreviewIdiomas::Awake() {
+    for (size_t i = 0; i < objetos.size(); ++i)
+        if (objetos[i]) objetos[i]->setActive(i == Idioma());
+}
+
+void DropBoxPreviewIdiomas::remapReferences(const eng::CloneMap& map) {
+    for (eng::Object*& o : objetos)
+        o = map.remap(o);
+}
+
+void DropBoxPreviewHTML::Awake() {
+    // One picture serves both languages when only one is given.
+    if (!image || previewSprite.empty()) return;
+    image->setSprite(previewSprite[std::min(Idioma(), previewSprite.size() - 1)]);
+}
+
+void DropBoxPreviewHTML::remapReferences(const eng::CloneMap& map) {
+    image = map.remap(image);
+}
+
+void DropBoxPreviewTicket::Awake() {
+    DropBoxPreviewHTML::Awake();
+    if (text) text->setText(DropBoxTextos::HACER_CALCULOS[static_cast<int>(Idioma())]);
+}
+
+void DropBoxPreviewTicket::remapReferences(const eng::CloneMap& map) {
+    DropBoxPreviewHTML::remapReferences(map);
+    text = map.remap(text);
+}
+
+}  // namespace zv
