@@ -3,6 +3,7 @@
 #include "apps/chat/ComponentesChat.h"
 #include "apps/docs/calculator/ComponentesCalculadora.h"
 #include "apps/docs/info/InfoComponents.h"
+#include "apps/docs/internet/ComponentesInternet.h"
 #include "apps/docs/settings/ComponentesAjustes.h"
 #include "apps/framework/FrameworkComponents.h"
 #include "apps/media/runner/ComponentesRunner.h"
@@ -27,6 +28,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesInfo(registry);         // apps/docs/info/
     RegistrarComponentesCalculadora(registry);  // apps/docs/calculator/
     RegistrarComponentesRunner(registry);       // apps/media/runner/
+    RegistrarComponentesInternet(registry);     // apps/docs/internet/
 }
 
 }  // namespace zv

@@ -8,6 +8,7 @@
 #include "apps/docs/email/EmailTextos.h"
 #include "apps/docs/notes/NotasTextos.h"
 #include "apps/docs/phone/TelefonoTextos.h"
+#include "apps/docs/internet/InternetTextos.h"
 #include "apps/framework/AlertViewCluesTextos.h"
 #include "apps/framework/ConversionTexto.h"
 #include "apps/media/gallery/GaleriaTextos.h"
@@ -50,9 +51,10 @@ TEST(TextosFramework, CaptionsAndFixedTextsWordForWord) {
 }
 
 TEST(TextosFramework, EveryLockTextExistsInBothLanguagesAndTheSolutionsNameTheAnswers) {
-    for (auto tabla : {zv::GaleriaTextos::Entradas(), zv::MusicaTextos::Entradas(),
-                       zv::NotasTextos::Entradas(), zv::TelefonoTextos::Entradas(),
-                       zv::EmailTextos::Entradas(), zv::BloqueoPrincipalTextos::Entradas()})
+    for (auto tabla :
+         {zv::GaleriaTextos::Entradas(), zv::MusicaTextos::Entradas(), zv::NotasTextos::Entradas(),
+          zv::TelefonoTextos::Entradas(), zv::EmailTextos::Entradas(),
+          zv::BloqueoPrincipalTextos::Entradas(), zv::InternetTextos::Entradas()})
         for (const zv::EntradaTexto& e : tabla) {
             EXPECT_FALSE(e.texto->Ver(0).empty()) << e.nombre;
             EXPECT_FALSE(e.texto->Ver(1).empty()) << e.nombre;
