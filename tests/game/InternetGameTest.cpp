@@ -151,6 +151,31 @@ TEST_F(InternetGameTest, EachPageIsWrittenInThePlayersLanguage) {
     }
 }
 
+TEST_F(InternetGameTest, TheFlightTablesArePicturesOfThePlayersLanguage) {
+    struct Caso {
+        int lang;
+        const char* salidas;
+        const char* llegadas;
+        const char* ciudad;  // what the player reads in row 4 of departures
+    };
+    for (const Caso& c : {Caso{0, "images/clues/internet/departures_es.png",
+                               "images/clues/internet/arrivals_es.png", "21:35 ROMA"},
+                          Caso{1, "images/clues/internet/departures_en.png",
+                               "images/clues/internet/arrivals_en.png", "21:35 ROME"}}) {
+        Preparar(c.lang);
+        GameRun run = JugarSinFallos(Abrir() + "tap #SitioAeropuerto\ntap " +
+                                     "Movil/Alertas/AlertView/Aceptar\n"
+                                     "dump #TablaSalidas\ndump #TablaLlegadas\nquit\n");
+        ASSERT_EQ(run.lines.size(), 2u) << run.transcript();
+        EXPECT_NE(run.lines[0].find(std::string("sprite=\"") + c.salidas + "\""), std::string::npos)
+            << run.lines[0];
+        EXPECT_NE(run.lines[0].find(c.ciudad), std::string::npos) << run.lines[0];
+        EXPECT_NE(run.lines[1].find(std::string("sprite=\"") + c.llegadas + "\""),
+                  std::string::npos)
+            << run.lines[1];
+    }
+}
+
 // The screen rectangle (x, y, w, h from the top left) of the first element of a `dump` answer.
 std::vector<int> Rect(const std::string& _linea) {
     std::smatch m;
