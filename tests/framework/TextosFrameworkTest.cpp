@@ -6,9 +6,9 @@
 
 #include "Respuestas.h"
 #include "apps/docs/email/EmailTextos.h"
+#include "apps/docs/internet/InternetTextos.h"
 #include "apps/docs/notes/NotasTextos.h"
 #include "apps/docs/phone/TelefonoTextos.h"
-#include "apps/docs/internet/InternetTextos.h"
 #include "apps/framework/AlertViewCluesTextos.h"
 #include "apps/framework/ConversionTexto.h"
 #include "apps/media/gallery/GaleriaTextos.h"
