@@ -2,6 +2,7 @@
 
 #include "apps/chat/ComponentesChat.h"
 #include "apps/docs/calculator/ComponentesCalculadora.h"
+#include "apps/docs/email/ComponentesEmail.h"
 #include "apps/docs/info/InfoComponents.h"
 #include "apps/docs/internet/ComponentesInternet.h"
 #include "apps/docs/settings/ComponentesAjustes.h"
@@ -29,6 +30,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesCalculadora(registry);  // apps/docs/calculator/
     RegistrarComponentesRunner(registry);       // apps/media/runner/
     RegistrarComponentesInternet(registry);     // apps/docs/internet/
+    RegistrarComponentesEmail(registry);        // apps/docs/email/
 }
 
 }  // namespace zv

@@ -36,6 +36,8 @@ TEST(TextosFramework, CaptionsAndFixedTextsWordForWord) {
              Esperado{zv::BloqueoPrincipalTextos::DESBLOQUEO_PISTA_1,
                       "Pulsar 2 a la vez te hará acceder",
                       "Pressing 2 at a time will make you access"},
+             Esperado{zv::EmailTextos::APP_NO_DISPONIBLE, "Pistas no disponibles. Vuelve más tarde",
+                      "Clues not available. Come back later"},
              Esperado{zv::EmailTextos::CONTRASEÑA_NO_DISPONIBLE,
                       "El sistema no puede recordar la contraseña. Deberías volver más tarde",
                       "The system can not remember the password. Come back later"},
