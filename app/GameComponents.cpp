@@ -4,7 +4,9 @@
 #include "apps/docs/boxtobox/ComponentesBoxToBox.h"
 #include "apps/docs/calculator/ComponentesCalculadora.h"
 #include "apps/docs/documents/ComponentesDocumentos.h"
+#include "apps/docs/email/ComponentesEmail.h"
 #include "apps/docs/info/InfoComponents.h"
+#include "apps/docs/internet/ComponentesInternet.h"
 #include "apps/docs/notes/ComponentesNotas.h"
 #include "apps/docs/settings/ComponentesAjustes.h"
 #include "apps/framework/FrameworkComponents.h"
@@ -37,6 +39,8 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesNotas(registry);        // apps/docs/notes/
     RegistrarComponentesDocumentos(registry);   // apps/docs/documents/
     RegistrarComponentesBoxToBox(registry);     // apps/docs/boxtobox/
+    RegistrarComponentesInternet(registry);     // apps/docs/internet/
+    RegistrarComponentesEmail(registry);        // apps/docs/email/
 }
 
 }  // namespace zv

@@ -85,10 +85,18 @@ void ContentSizeFitter::setPadding(float left, float right, float top, float bot
 
 void ContentSizeFitter::layoutSelf(Object& self, const Rect& parentLocal) {
     RectTransform& rt = self.rect();
-    const float available = parentLocal.size.x > 0 ? parentLocal.size.x : maxWidth_;
+    // A fitted width may use the parent's; a kept width is the object's own, which its text
+    // wraps at.
+    const float own = fitWidth_ ? parentLocal.size.x : rt.computeRect(parentLocal).size.x;
+    const float available = own > 0 ? own : maxWidth_;
     const float maxW = maxWidth_ > 0 ? std::min(maxWidth_, available) : available;
     Vec2 content{0, 0};
     bool found = false;
+    // A text of its own comes first: a paragraph that grows with what it holds.
+    if (auto* own = self.getComponent<Text>()) {
+        content = own->preferredSize(maxW - left_ - right_);
+        found = true;
+    }
     for (size_t i = 0; i < self.childCount() && !found; ++i) {
         Object& c = *self.child(i);
         if (!c.activeSelf()) continue;

@@ -29,8 +29,9 @@ class VerticalLayoutGroup : public ComponentOf<VerticalLayoutGroup>, public Layo
     float contentHeight_ = 0;
 };
 
-/// Sizes its object to the natural size of its first text or picture child, plus padding, with a
-/// maximum width (chat bubbles).
+/// Sizes its object to the natural size of its own text, or else of its first text or picture
+/// child, plus padding, with a maximum width (chat bubbles, paragraphs of a page). With
+/// `fitWidth` off only the height follows: the text wraps at the object's width.
 class ContentSizeFitter : public ComponentOf<ContentSizeFitter>, public LayoutController {
   public:
     static constexpr const char* kTypeName = "ContentSizeFitter";

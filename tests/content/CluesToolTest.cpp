@@ -33,6 +33,7 @@ class ClueSources {
         fs::create_directories(root_ / "content/layouts/apps");
         fs::copy_file(content / "layouts/apps/calculator.xml",
                       root_ / "content/layouts/apps/calculator.xml");
+        fs::copy(content / "data", root_ / "content/data", fs::copy_options::recursive);
     }
     ~ClueSources() {
         std::error_code ignored;
@@ -202,6 +203,16 @@ const Disagreement kDisagreements[] = {
      "passenger=\"HUGO SORIA\" without spaces is not answer RECETAS", "<tickets"},
     {"TasksDrawnWithAColourTheNotesCannotShow", "answers.xml", "rojo, verde, azul, azul, gris",
      "rojo, verde, azul, lila, gris", "names the colour \"lila\"", "<todo"},
+    {"MailUserNumberMistyped", "data/email/messages.xml", "usuario es 5290417",
+     "usuario es 5290471", "no message's es body gives answer RECETAS_USUARIO (5290417)",
+     "<emails>"},
+    {"MailUserNumberInsideALongerOne", "data/email/messages.xml", "user number is 5290417.",
+     "user number is 52904170.", "no message's en body gives answer RECETAS_USUARIO", "<emails>"},
+    {"RecipeDoughGramsChanged", "data/recipes/pizza.xml", "gramos=\"300\"", "gramos=\"310\"",
+     "the dough weighs 860 g, whose half is not answer MUSICA (425", "<grupo>"},
+    {"RecipeDoughIngredientWithoutGrams", "data/recipes/pizza.xml",
+     "en=\"Fresh yeast\" gramos=\"10\"", "en=\"Fresh yeast\"", "a dough ingredient without gramos",
+     "Fresh yeast"},
 };
 
 void PrintTo(const Disagreement& d, std::ostream* out) {

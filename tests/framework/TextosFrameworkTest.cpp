@@ -6,6 +6,7 @@
 
 #include "Respuestas.h"
 #include "apps/docs/email/EmailTextos.h"
+#include "apps/docs/internet/InternetTextos.h"
 #include "apps/docs/notes/NotasTextos.h"
 #include "apps/docs/phone/TelefonoTextos.h"
 #include "apps/framework/AlertViewCluesTextos.h"
@@ -35,6 +36,8 @@ TEST(TextosFramework, CaptionsAndFixedTextsWordForWord) {
              Esperado{zv::BloqueoPrincipalTextos::DESBLOQUEO_PISTA_1,
                       "Pulsar 2 a la vez te hará acceder",
                       "Pressing 2 at a time will make you access"},
+             Esperado{zv::EmailTextos::APP_NO_DISPONIBLE, "Pistas no disponibles. Vuelve más tarde",
+                      "Clues not available. Come back later"},
              Esperado{zv::EmailTextos::CONTRASEÑA_NO_DISPONIBLE,
                       "El sistema no puede recordar la contraseña. Deberías volver más tarde",
                       "The system can not remember the password. Come back later"},
@@ -50,9 +53,10 @@ TEST(TextosFramework, CaptionsAndFixedTextsWordForWord) {
 }
 
 TEST(TextosFramework, EveryLockTextExistsInBothLanguagesAndTheSolutionsNameTheAnswers) {
-    for (auto tabla : {zv::GaleriaTextos::Entradas(), zv::MusicaTextos::Entradas(),
-                       zv::NotasTextos::Entradas(), zv::TelefonoTextos::Entradas(),
-                       zv::EmailTextos::Entradas(), zv::BloqueoPrincipalTextos::Entradas()})
+    for (auto tabla :
+         {zv::GaleriaTextos::Entradas(), zv::MusicaTextos::Entradas(), zv::NotasTextos::Entradas(),
+          zv::TelefonoTextos::Entradas(), zv::EmailTextos::Entradas(),
+          zv::BloqueoPrincipalTextos::Entradas(), zv::InternetTextos::Entradas()})
         for (const zv::EntradaTexto& e : tabla) {
             EXPECT_FALSE(e.texto->Ver(0).empty()) << e.nombre;
             EXPECT_FALSE(e.texto->Ver(1).empty()) << e.nombre;

@@ -4,6 +4,8 @@
 #include "tools/clues/BoxToBoxClues.h"
 #include "tools/clues/DocumentsClues.h"
 #include "tools/clues/GalleryClues.h"
+#include "tools/clues/MailClues.h"
+#include "tools/clues/RecipeClues.h"
 #include "tools/clues/WeatherClip.h"
 
 namespace zv::clues {
@@ -15,6 +17,8 @@ std::vector<std::unique_ptr<ContentCheck>> allContentChecks() {
     checks.push_back(std::make_unique<DocumentsClues>());
     checks.push_back(std::make_unique<AirportClues>());
     checks.push_back(std::make_unique<WeatherClip>());
+    checks.push_back(std::make_unique<MailClues>());
+    checks.push_back(std::make_unique<RecipeClues>());
     return checks;
 }
 

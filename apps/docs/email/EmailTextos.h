@@ -9,8 +9,8 @@
 
 namespace zv {
 
-/// Texts of the email app: for now what its lock needs. The clues and the password come from
-/// the puzzle answers (the colours of the notes app's task list reveal the password).
+/// Texts of the email app and its lock. The clues and the password come from the puzzle answers
+/// (the colours of the notes app's task list reveal the password).
 struct EmailTextos {
     /// The internet app's unlock key: the mail lock takes a login only once it exists.
     static constexpr const char* hasKeyInternet = KeyTextos::INTERNET_DESBLOQUEO;
@@ -18,6 +18,9 @@ struct EmailTextos {
     static inline constexpr LocalizedText DESBLOQUEO{
         "Una nota bien coloreada te abrirá la puerta",
         "A note with the right colours will open the door"};
+    /// The clue button before the browser and the documents are open.
+    static inline constexpr LocalizedText APP_NO_DISPONIBLE{
+        "Pistas no disponibles. Vuelve más tarde", "Clues not available. Come back later"};
     static inline constexpr LocalizedText CONTRASEÑA_NO_DISPONIBLE{
         "El sistema no puede recordar la contraseña. Deberías volver más tarde",
         "The system can not remember the password. Come back later"};

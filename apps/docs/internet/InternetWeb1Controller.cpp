@@ -1,0 +1,20 @@
+#include "apps/docs/internet/InternetWeb1Controller.h"
+
+#include "apps/docs/internet/InternetTextos.h"
+#include "engine/core/Object.h"
+
+namespace zv {
+
+void InternetWeb1Controller::Start() {
+    const auto indice = static_cast<std::size_t>(LocalizedText::Indice(lang));
+    if (indice < web1Idiomas.size() && web1Idiomas[indice]) web1Idiomas[indice]->setActive(true);
+    Escribir(url_tmp, InternetTextos::WEB_1_URL);
+}
+
+void InternetWeb1Controller::remapReferences(const eng::CloneMap& map) {
+    WebBase::remapReferences(map);
+    for (auto*& pagina : web1Idiomas)
+        pagina = map.remap(pagina);
+}
+
+}  // namespace zv
