@@ -22,4 +22,4 @@ cd build/asan
 ctest --output-on-failure -j"$(nproc)" --timeout 300
 # The game as a player installs it: cmake --install, the .deb and the .tar.gz.
 cd ../..
-tools/check-install.sh build/asan
+tools/check_install.sh build/asan

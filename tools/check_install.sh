@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the game as a player installs it: the desktop entry and the metainfo validate, and the game
 # installed by `cmake --install`, by the .deb and by the .tar.gz starts through the desktop entry's
-# Exec line (with --offscreen added) and plays a short script. Usage: tools/check-install.sh BUILD_DIR
+# Exec line (with --offscreen added) and plays a short script. Usage: tools/check_install.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +15,7 @@ appstreamcli validate --no-net --pedantic "$src/packaging/linux/io.zorvik.Zorvik
 play_installed() {
   local prefix=$1 what=$2
   local entry="$prefix/share/applications/zorvik2.desktop"
-  [ -f "$entry" ] || { echo "check-install: $what has no desktop entry" >&2; exit 1; }
+  [ -f "$entry" ] || { echo "check_install: $what has no desktop entry" >&2; exit 1; }
   local exec_line
   exec_line=$(sed -n 's/^Exec=//p' "$entry" | head -n1)
   [ -n "$(ls "$prefix"/share/icons/hicolor/256x256/apps/zorvik2.png)" ]
@@ -24,13 +24,13 @@ play_installed() {
   # The game must find its content from its own location: run it from an unrelated folder.
   out=$(cd "$work" && PATH="$prefix/bin:$PATH" $exec_line --offscreen --data-dir "$work/data-$what" \
           --lang en --script "$src/tests/data/install/home.txt" 2>"$work/log-$what") || {
-    cat "$work/log-$what" >&2; echo "check-install: $what: the game failed" >&2; exit 1; }
+    cat "$work/log-$what" >&2; echo "check_install: $what: the game failed" >&2; exit 1; }
   if [ "$out" != "true" ]; then
     cat "$work/log-$what" >&2
-    echo "check-install: $what: expected the home screen (visible #IconoRunner: true), got: $out" >&2
+    echo "check_install: $what: expected the home screen (visible #IconoRunner: true), got: $out" >&2
     exit 1
   fi
-  echo "check-install: $what starts from its desktop entry and plays"
+  echo "check_install: $what starts from its desktop entry and plays"
 }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
@@ -42,7 +42,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0; do
   case "$depends" in
     *"$lib"*) ;;
-    *) echo "check-install: the .deb does not depend on $lib (Depends: $depends)" >&2; exit 1 ;;
+    *) echo "check_install: the .deb does not depend on $lib (Depends: $depends)" >&2; exit 1 ;;
   esac
 done
 dpkg-deb -x "$deb" "$work/deb"
