@@ -11,6 +11,7 @@
 #include "engine/platform/Keyboard.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render3d/Camera3D.h"
+#include "engine/ui/BackKeyButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -201,6 +202,12 @@ void MobileController::PuzzleGameController(bool _condition) {
 }
 
 void MobileController::Atras() {
+    // The end screen has no way back: its own buttons are the only ways on, and what lies
+    // beneath it (the chat, a restart's closing notice) must not be reached behind it.
+    if (endGame && endGame->activeInHierarchy()) return;
+    // An open dialog takes the key as its button would; the app hears it only without one.
+    if (eng::Scene* scene = object().scene())
+        if (eng::BackKeyButton::pressTopmost(*scene)) return;
     if (!currentApp) return;
     if (atrasEnApp && atrasEnApp(*currentApp)) return;
     ActivarPrincipal();

@@ -3,6 +3,7 @@
 #include "engine/layout/ClickBindings.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/render3d/Camera3D.h"
+#include "engine/ui/BackKeyButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -111,8 +112,10 @@ void button(ComponentRegistry& r) {
                 bindings->add(*button, std::move(call));
             });
         });
+    r.add<BackKeyButton>();
     r.add<InputField>()
         .setter("text", &InputField::setText)
+        .setter("submitButton", &InputField::setSubmitButton)
         .setter("textComponent", &InputField::setTextComponent)
         .setter("placeholder", &InputField::setPlaceholder)
         .setter("caret", &InputField::setCaret)

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Keyboard.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/text/TextServices.h"
@@ -77,7 +78,15 @@ void InputField::backspace() {
 }
 
 void InputField::submit() {
-    if (onSubmit) onSubmit(text_);
+    if (onSubmit) {
+        onSubmit(text_);
+        return;
+    }
+    if (!submitButton_ || !submitButton_->interactable()) return;
+    Object& button = submitButton_->object();
+    if (!button.activeInHierarchy()) return;
+    if (auto* es = EventSystem::current()) es->setSelected(&button);
+    submitButton_->onPointerClick(PointerEvent{});
 }
 
 void InputField::Update() {
@@ -106,6 +115,7 @@ void InputField::remapReferences(const CloneMap& map) {
     textComponent_ = map.remap(textComponent_);
     placeholder_ = map.remap(placeholder_);
     caret_ = map.remap(caret_);
+    submitButton_ = map.remap(submitButton_);
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 
 namespace eng {
 
+class Button;
 class Text;
 class Object;
 
@@ -41,8 +42,11 @@ class InputField : public BehaviourOf<InputField>, public PointerClickHandler {
 
     void insertText(const std::string& utf8);
     void backspace();
+    /// Enter on a keyboard, the on-screen keyboard's done key: runs onSubmit when set, else
+    /// presses the submit button (a password field's check button), as a tap on it would.
     void submit();
     std::function<void(const std::string&)> onSubmit;
+    void setSubmitButton(Button* b) { submitButton_ = b; }
 
     void onPointerClick(const PointerEvent& e) override;
     void onFocusChanged(bool focused);
@@ -56,6 +60,7 @@ class InputField : public BehaviourOf<InputField>, public PointerClickHandler {
     Text* textComponent_ = nullptr;
     Object* placeholder_ = nullptr;
     Object* caret_ = nullptr;
+    Button* submitButton_ = nullptr;
     bool focused_ = false;
     bool numeric_ = false;
     bool interactable_ = true;

@@ -23,23 +23,30 @@ std::string Color(const GameRun& run, const std::string& nombre) {
 
 TEST(Atras, AnOpenAppPaintsBothBarsAndBackInTheMainViewLeavesIt) {
     PartidaFramework partida;
-    // A wrong password leaves its alert up, and the clue panel is opened over it: back from
-    // the main view closes both with the app.
+    // A wrong password leaves its alert up, and the clue panel is opened beneath it: back
+    // closes the alert as its button would, then the clue panel, and only then leaves the app.
     GameRun run = partida.Jugar(PartidaFramework::Desbloquear() + "tap #IconoGaleria\n" +
                                 "dump Movil/Top\ndump " + kGaleria + "/Bar\ntap " + kGaleria +
                                 "/Bloqueo/Campo\ntype nada\ntap " + kGaleria +
                                 "/Bloqueo/Verificar\ncall " + kGaleria +
                                 ".OnClickPanelPistas\nvisible Movil/Alertas/AlertView\n"
-                                "visible Movil/AlertClue\nkey back\nvisible " +
+                                "visible Movil/AlertClue\n"
+                                "key back\nvisible " +
                                 kGaleria +
                                 "\nvisible Movil/Alertas/AlertView\n"
-                                "visible Movil/AlertClue\nvisible #PantallaPrincipal\n"
+                                "visible Movil/AlertClue\n"
+                                "key back\nvisible " +
+                                kGaleria +
+                                "\nvisible Movil/AlertClue\n"
+                                "key back\nvisible " +
+                                kGaleria +
+                                "\nvisible #PantallaPrincipal\n"
                                 "dump Movil/Top\n");
     ASSERT_TRUE(run.errors().empty()) << run.transcript();
     std::string respuestas;
     for (const std::string& l : run.lines)
         if (l == "true" || l == "false") respuestas += l + " ";
-    EXPECT_EQ(respuestas, "true true false false false true ") << run.transcript();
+    EXPECT_EQ(respuestas, "true true true false true true false false true ") << run.transcript();
     std::vector<std::string> tops;
     for (const std::string& l : run.lines)
         if (l.find("name=\"Top\"") != std::string::npos) tops.push_back(l);
