@@ -8,6 +8,7 @@
 
 #include "engine/backend/offscreen/OffscreenBackend.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
+#include "engine/platform/AllocatorTuning.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Device.h"
@@ -31,6 +32,7 @@ Host* Host::current() {
 
 Host::Host(const Options& options) : prefs_(Preferences::inMemory()) {
     gHost = this;
+    tuneAllocatorForLargeBlocks();
     SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
     IMG_Init(IMG_INIT_PNG);
     if (!options.dataDir.empty()) {
