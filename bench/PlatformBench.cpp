@@ -1,3 +1,5 @@
+// The costs of the platform layer the game pays while playing: saving one preference flag durably,
+// opening the store with a finished game's keys, and reading a 200-line record file.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Rich text: parsing a chat line's markup, laying it out, drawing it, and a 12-line paragraph;
+// and what a text widget pays per frame when its text did not change.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -33,7 +33,11 @@ int main(int argc, char** argv) {
         SDL_SetRenderDrawColor(renderer, 20, 18, 51, 255);
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
-        if (frame == 0) std::printf("ready\n");
+        if (frame == 0) {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(renderer, &info);
+            std::printf("ready %s\n", info.name ? info.name : "?");
+        }
         std::fflush(stdout);
         SDL_Delay(33);
     }

@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/backend/offscreen/OffscreenBackend.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
+#include "engine/platform/AllocatorTuning.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Device.h"
@@ -28,6 +32,7 @@ Host* Host::current() {
 
 Host::Host(const Options& options) : prefs_(Preferences::inMemory()) {
     gHost = this;
+    tuneAllocatorForLargeBlocks();
     SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
     IMG_Init(IMG_INIT_PNG);
     if (!options.dataDir.empty()) {
@@ -103,12 +108,20 @@ bool Host::step() {
 }
 
 int Host::run() {
-    while (true) {
-        const double start = backend_->wallClock();
-        if (!step()) break;
-        const double frame = 1.0 / engine_->time().targetFrameRate();
-        const double spent = backend_->wallClock() - start;
-        if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
+    using Clock = std::chrono::steady_clock;
+    // Each frame is due one period after the one before, whatever the frame cost: sleeping
+    // until that deadline keeps 30 frames a second without drift, one wake-up per frame (a
+    // frame with nothing new to show is neither drawn nor presented, so that is all it costs).
+    auto due = Clock::now();
+    while (step()) {
+        const auto period = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(1.0 / engine_->time().targetFrameRate()));
+        due += period;
+        const auto now = Clock::now();
+        // Fell behind by more than a frame (a long frame, the window dragged): start again from
+        // now instead of running the missed frames back to back.
+        if (now > due + period) due = now;
+        std::this_thread::sleep_until(due);
     }
     prefs_.save();
     return 0;

@@ -12,6 +12,8 @@
 #include "engine/driver/TreeDump.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/TextJoin.h"
+#include "engine/render/Picture.h"
+#include "engine/render/PictureLoader.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -377,11 +379,23 @@ void AutomationDriver::prefs() {
     }
 }
 
+void AutomationDriver::drawWhole(Scene& s) {
+    parts_.ui.forceRedraw();
+    parts_.ui.render(s);
+    // Pictures decoded in the background (a window's clock): what is drawn waits for them, as
+    // the screen a player sees does.
+    for (int i = 0; i < 1000 && PictureCache::instance().missingThisFrame() > 0; ++i) {
+        while (PictureLoader::instance().pending() > 0)
+            SDL_Delay(1);
+        parts_.ui.forceRedraw();
+        parts_.ui.render(s);
+    }
+}
+
 void AutomationDriver::draw() {
     Scene* s = scene();
     if (!s) return fail("no scene is loaded");
-    parts_.ui.forceRedraw();
-    parts_.ui.render(*s);
+    drawWhole(*s);
     parts_.ui.forceRedraw();
 }
 
@@ -391,8 +405,7 @@ void AutomationDriver::shot(std::string_view file) {
     Scene* s = scene();
     if (!s) return fail("no scene is loaded");
     // Draw now even if nothing changed since the last frame, without advancing game time.
-    parts_.ui.forceRedraw();
-    parts_.ui.render(*s);
+    drawWhole(*s);
     std::string why;
     if (!FrameShot::save(parts_.renderer, std::string(file), why)) fail(joinText({"shot: ", why}));
     // The next frame draws and presents again, so a window shows what the shot holds.

@@ -80,6 +80,8 @@ class AutomationDriver {
     void prefs();
     /// Draws the current frame without advancing time, as a screenshot does, and keeps it.
     void draw();
+    /// Draws the frame with every picture it shows (waiting for background decoding).
+    void drawWhole(Scene& scene);
     void shot(std::string_view file);
 
     Parts parts_;

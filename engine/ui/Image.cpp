@@ -67,7 +67,8 @@ void Image::draw(RenderContext& ctx) {
         return;
     }
     if (!sprite_) {
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        // An opaque colour is a plain fill: blending it would only cost time.
+        SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, color_.r, color_.g, color_.b, a);
         SDL_RenderFillRectF(r, &dst);
         return;

@@ -1,0 +1,153 @@
+#pragma once
+
+// The game's phone in the benchmark process: the real host on the offscreen backend, the real
+// content and component table, played through the real input path by the automation driver.
+// What a benchmark measures on it is what a player's frame costs, not a stand-in screen.
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameComponents.h"
+#include "apps/chat/DataService.h"
+#include "engine/backend/Host.h"
+#include "engine/core/FrameDirty.h"
+#include "engine/core/Scene.h"
+#include "engine/driver/AutomationDriver.h"
+#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/EngineWidgets.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Storage.h"
+#include "tests/platform/TempFolder.h"
+
+namespace zvbench {
+
+inline std::string contentText(const std::string& name) {
+    std::ifstream in(std::string(ZV_CONTENT_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline std::vector<std::string> contentMatches(const std::string& name, const std::string& re) {
+    const std::string text = contentText(name);
+    const std::regex pattern(re);
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
+         it != std::sregex_iterator(); ++it)
+        found.push_back((*it)[1].str());
+    return found;
+}
+
+/// The home screen's icons that open an app screen ("IconoNotas"), read from its layout so that
+/// apps added later are measured too.
+inline std::vector<std::string> appIcons() {
+    return contentMatches(
+        "layouts/home.xml",
+        R"re(<object name="(Icono\w+)"[^>]*>\s*<Button onClick="#Movil\.Open\w*\(#App)re");
+}
+
+/// The chat keys of the chat app's list ("Julia").
+inline std::vector<std::string> chatKeys() {
+    return contentMatches("layouts/apps/chat.xml", R"re(keyBBDD="(\w+)")re");
+}
+
+/// Unlocks the phone from its lock screen, as both fingers do.
+inline const char* const kUnlock =
+    "down 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nwait 0.5\nup 0\nup 1\nwait 0.5\n";
+
+class PhoneInProcess {
+  public:
+    struct Options {
+        int width = 1080, height = 1920;
+        /// Rows added to a chat's history before the phone starts (a long final phase).
+        std::string lengthenChat;
+        int chatRows = 0;
+    };
+
+    explicit PhoneInProcess(const Options& options) {
+        eng::Assets::setRoot(ZV_CONTENT_DIR);
+        const std::string data = folder_.file("datos");
+        std::filesystem::create_directories(data);
+        if (!options.lengthenChat.empty()) lengthen(data, options.lengthenChat, options.chatRows);
+        host_ = std::make_unique<eng::Host>(
+            eng::Host::Options{true, options.width, options.height, data});
+        if (!host_->ok()) return;
+        // A returning player with the two gates of solved puzzles open: every screen opens.
+        eng::Preferences& prefs = host_->preferences();
+        prefs.setInt("IDIOMA_SELECCIONADO", 0);
+        prefs.setInt("ZV2_INIT", 1);
+        prefs.setInt("DROPBOX_BLOQUEADO2", 1);
+        prefs.setInt("ZV2_MAPAS", 1);
+        prefs.save();
+        eng::registerEngineWidgets(registry_);
+        zv::registerGameComponents(registry_);
+        host_->engine().scenes().registerScene(1, [this](eng::LoadProgress&) {
+            auto scene = std::make_unique<eng::Scene>("Movil");
+            eng::LayoutLoader loader(registry_);
+            eng::LayoutResult r = loader.load("layouts/main.xml");
+            if (r.root) scene->root().addChild(std::move(r.root));
+            return scene;
+        });
+        if (!host_->engine().scenes().loadScene(1)) return;
+        driver_ = std::make_unique<eng::AutomationDriver>(
+            eng::AutomationDriver::Parts{host_->engine(), host_->ui(), host_->events(),
+                                         host_->preferences(), [this] { return host_->step(); },
+                                         host_->backend().renderer()},
+            out_);
+        host_->step();
+        ok_ = play(kUnlock);
+    }
+
+    ~PhoneInProcess() {
+        driver_.reset();
+        host_.reset();
+        eng::Storage::useDefaultFolder();
+    }
+
+    bool ok() const { return ok_; }
+    eng::Host& host() { return *host_; }
+    eng::Scene& scene() { return *host_->engine().scenes().current(); }
+
+    /// Plays driver commands; false when one of them failed.
+    bool play(const std::string& script) {
+        const int before = driver_->failures();
+        std::istringstream in(script);
+        driver_->runScript(in);
+        return driver_->failures() == before;
+    }
+
+    /// One frame in which everything is laid out and drawn again, as while something moves.
+    void redrawnFrame() {
+        host_->ui().forceRedraw();
+        eng::FrameDirty::mark();
+        host_->step();
+    }
+
+  private:
+    static void lengthen(const std::string& data, const std::string& chat, int rows) {
+        eng::Storage::setFolder(data);
+        zv::DataService store("zv2.db");
+        const int shown = static_cast<int>(store.ObtenerChat(chat, 0).size());
+        for (int i = shown; i < rows; ++i)
+            store.CrearLineaChat(i % 2 ? "Vale, nos vemos luego en la plaza." : "¿Dónde estás?",
+                                 i % 2 ? "OK, see you later in the square." : "Where are you?",
+                                 chat, i % 2);
+    }
+
+    eng::testing::TempFolder folder_;
+    std::unique_ptr<eng::Host> host_;
+    eng::ComponentRegistry registry_;
+    std::ostringstream out_;
+    std::unique_ptr<eng::AutomationDriver> driver_;
+    bool ok_ = false;
+};
+
+}  // namespace zvbench
