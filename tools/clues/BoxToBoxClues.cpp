@@ -166,11 +166,24 @@ struct ListingLine {
 };
 
 ListingLine listingLine(const std::string& line) {
+    // Coloured as a code editor does: tags, comments and text each their own colour, so that
+    // the red letters stand out from all three.
     ListingLine out;
-    std::string plain;
+    std::string plain, plainClass;
+    bool inComment = false, inTag = false;
     auto flush = [&] {
-        if (!plain.empty()) out.markup += "<tspan>" + xmlEscape(plain) + "</tspan>";
+        if (!plain.empty())
+            out.markup += (plainClass.empty() ? std::string("<tspan>")
+                                              : "<tspan class=\"" + plainClass + "\">") +
+                          xmlEscape(plain) + "</tspan>";
         plain.clear();
+    };
+    auto add = [&](char c, const std::string& cls) {
+        if (cls != plainClass) {
+            flush();
+            plainClass = cls;
+        }
+        plain += c;
     };
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (line[i] == '[' && i + 2 < line.size()) {
@@ -185,7 +198,11 @@ ListingLine listingLine(const std::string& line) {
                 continue;
             }
         }
-        plain += line[i];
+        if (!inComment && line.compare(i, 4, "<!--") == 0) inComment = true;
+        if (!inComment && line[i] == '<') inTag = true;
+        add(line[i], inComment ? "comment" : inTag ? "tag" : "");
+        if (inComment && i >= 2 && line.compare(i - 2, 3, "-->") == 0) inComment = false;
+        if (inTag && line[i] == '>') inTag = false;
     }
     flush();
     return out;
