@@ -119,7 +119,7 @@ void WeatherClip::run(CheckContext& context) {
                  " digits, but the clip shows " + std::to_string(index) + " symbols");
     if (!haveTemplates) return;
     clip.scenes.push_back({end.fill({}, context.diagnostics()), 1.0});
-    clip.alt = {"vídeo del tiempo: " + dicho, "weather clip: " + spoken};
+    clip.alt = {"weather clip: " + spoken, "vídeo del tiempo: " + dicho};
     context.add(std::move(clip));
 }
 
