@@ -144,10 +144,21 @@ void design(CheckContext& context, const zv::chatdb::XmlSource& source, pugi::xm
         SvgTemplate svg;
         if (!context.loadTemplate(std::string(kFolder) + "design_" + d.kind + ".svg", svg))
             continue;
+        // Each one a little different (its colour), so that they are counted, not matched.
+        static const char* kCoats[] = {"#F08C3A", "#8E8A84", "#5A4A40", "#E9C46A", "#D9762A",
+                                       "#6C8EBF", "#C9A27E", "#B85C38", "#9A9A9A"};
+        // Spots taken in an order that spreads a few things over the whole drawing; a few
+        // are drawn larger.
+        static const int kOrder[] = {4, 0, 8, 2, 6, 1, 7, 3, 5};
+        const std::string scale = count <= 4 ? "1.5" : "1";
         std::string things;
-        for (int i = 0; i < count; ++i)
-            things += "<use href=\"#thing\" x=\"" + number(kSpots[i][0]) + "\" y=\"" +
-                      number(kSpots[i][1]) + "\"/>";
+        for (int i = 0; i < count; ++i) {
+            static const double kFew[4][2] = {{290, 420}, {710, 420}, {500, 760}, {250, 760}};
+            const double* spot = count <= 4 ? kFew[i] : kSpots[kOrder[i]];
+            things += "<use href=\"#thing\" transform=\"translate(" + number(spot[0]) + " " +
+                      number(spot[1]) + ") scale(" + scale + ")\" style=\"color:" + kCoats[i] +
+                      "\"/>";
+        }
         TemplateValues v;
         v.setMarkup("things", things, true);
         ClueImage image;
@@ -166,11 +177,24 @@ struct ListingLine {
 };
 
 ListingLine listingLine(const std::string& line) {
+    // Coloured as a code editor does: tags, comments and text each their own colour, so that
+    // the red letters stand out from all three.
     ListingLine out;
-    std::string plain;
+    std::string plain, plainClass;
+    bool inComment = false, inTag = false;
     auto flush = [&] {
-        if (!plain.empty()) out.markup += "<tspan>" + xmlEscape(plain) + "</tspan>";
+        if (!plain.empty())
+            out.markup += (plainClass.empty() ? std::string("<tspan>")
+                                              : "<tspan class=\"" + plainClass + "\">") +
+                          xmlEscape(plain) + "</tspan>";
         plain.clear();
+    };
+    auto add = [&](char c, const std::string& cls) {
+        if (cls != plainClass) {
+            flush();
+            plainClass = cls;
+        }
+        plain += c;
     };
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (line[i] == '[' && i + 2 < line.size()) {
@@ -185,7 +209,11 @@ ListingLine listingLine(const std::string& line) {
                 continue;
             }
         }
-        plain += line[i];
+        if (!inComment && line.compare(i, 4, "<!--") == 0) inComment = true;
+        if (!inComment && line[i] == '<') inTag = true;
+        add(line[i], inComment ? "comment" : inTag ? "tag" : "");
+        if (inComment && i >= 2 && line.compare(i - 2, 3, "-->") == 0) inComment = false;
+        if (inTag && line[i] == '>') inTag = false;
     }
     flush();
     return out;

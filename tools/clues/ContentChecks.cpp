@@ -6,6 +6,7 @@
 #include "tools/clues/GalleryClues.h"
 #include "tools/clues/MailClues.h"
 #include "tools/clues/RecipeClues.h"
+#include "tools/clues/RunnerNotesCheck.h"
 #include "tools/clues/WeatherClip.h"
 
 namespace zv::clues {
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<ContentCheck>> allContentChecks() {
     checks.push_back(std::make_unique<WeatherClip>());
     checks.push_back(std::make_unique<MailClues>());
     checks.push_back(std::make_unique<RecipeClues>());
+    checks.push_back(std::make_unique<RunnerNotesCheck>());
     return checks;
 }
 

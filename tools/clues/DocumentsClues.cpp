@@ -146,7 +146,9 @@ void calculator(CheckContext& context, const zv::chatdb::XmlSource& source, pugi
         v.set("title", a.text("title", lang));
         v.setMarkup("note", drawing::textLines(a.text("note", lang), 50, 60, 200, 46,
                                                "font-size=\"34\" fill=\"#4A4F5A\""));
-        v.set("footer", a.text("footer", lang));
+        const double footerY = 420 + 150.0 * static_cast<double>((keys.size() + 2) / 3 - 1) + 110;
+        v.setMarkup("footer", drawing::textLines(a.text("footer", lang), 50, 60, footerY, 44,
+                                                 "font-size=\"34\" fill=\"#4A4F5A\""));
         ClueImage image;
         image.path = std::string("images/clues/documents/calculator_") + code(lang) + ".png";
         image.svg = svg.fill(v, context.diagnostics());
@@ -329,7 +331,22 @@ void todo(CheckContext& context, const zv::chatdb::XmlSource& source, pugi::xml_
         TemplateValues v;
         v.setMarkup("tasks", rows, true);
         v.set("title", a.text("title", lang));
-        v.set("legend", a.text("legend", lang));
+        // The legend: each colour's sign, drawn in that colour, with its name.
+        std::string legend;
+        double x = 60;
+        for (int c = 3; c >= 0; --c) {
+            const std::string name = lang == Lang::Es ? kColours[c].es : kColours[c].en;
+            legend += "<text x=\"" + number(x) +
+                      "\" y=\"214\" font-size=\"38\" font-weight=\"bold\" "
+                      "fill=\"" +
+                      std::string(kColours[c].hex) + "\">" + kColours[c].sign +
+                      "</text><text x=\"" + number(x + 46) +
+                      "\" y=\"212\" font-size=\"34\" "
+                      "fill=\"#4A4F5A\">" +
+                      name + "</text>";
+            x += 60 + 24.0 * static_cast<double>(name.size()) + 40;
+        }
+        v.setMarkup("legend", legend);
         ClueImage image;
         image.path = std::string("images/clues/documents/todo_") + code(lang) + ".png";
         image.svg = svg.fill(v, context.diagnostics());

@@ -67,7 +67,7 @@ void WeatherClip::run(CheckContext& context) {
     if (haveTemplates) clip.scenes.push_back({title.fill({}, context.diagnostics()), 0.9});
     std::map<std::string, int> seen;
     std::size_t index = 0;
-    std::string spoken;
+    std::string spoken, dicho;
     for (pugi::xml_node s : root.children("symbol")) {
         DataAttributes a(context, source, s);
         const std::string kind = a.text("kind");
@@ -95,6 +95,7 @@ void WeatherClip::run(CheckContext& context) {
                     ") is " + digit);
         ++index;
         spoken += std::string(spoken.empty() ? "" : ", ") + sym->en + " " + digit;
+        dicho += std::string(dicho.empty() ? "" : ", ") + sym->es + " " + digit;
         if (!haveTemplates) continue;
         TemplateValues v;
         v.set("digit", digit, true);
@@ -118,7 +119,7 @@ void WeatherClip::run(CheckContext& context) {
                  " digits, but the clip shows " + std::to_string(index) + " symbols");
     if (!haveTemplates) return;
     clip.scenes.push_back({end.fill({}, context.diagnostics()), 1.0});
-    clip.alt = {"weather clip: " + spoken};
+    clip.alt = {"weather clip: " + spoken, "vídeo del tiempo: " + dicho};
     context.add(std::move(clip));
 }
 

@@ -28,19 +28,20 @@ struct NotasTextos {
     static inline constexpr LocalizedText TAREAS_PISTA{Respuestas::NOTAS_TAREAS_PISTA_1.es,
                                                        Respuestas::NOTAS_TAREAS_PISTA_1.en};
     static inline constexpr LocalizedText NOTAS_PERSONALES_FRASE1{
-        "Dos años programando «Ceniza» con ella. Dos años.",
-        "Two years coding “Ceniza” with her. Two whole years."};
+        "Dos años con ella. Dos años tirados a la basura.",
+        "Two years with her. Two years down the drain."};
     static inline constexpr LocalizedText NOTAS_PERSONALES_FRASE2{
-        "En el escenario dijo «mi juego». Suyo.", "On stage she said “my game”. Hers."};
+        "Delante de todos, sonriendo, como si yo nunca hubiera existido.",
+        "In front of everyone, smiling, as if I'd never existed."};
     static inline constexpr LocalizedText NOTAS_PERSONALES_FRASE3{
-        "Lo de Julia ya no duele. Lo otro, sí.",
-        "Julia doesn't hurt any more. The other thing does."};
+        "Dicen que el tiempo lo cura todo. A mí no me ha curado nada.",
+        "They say time heals everything. It hasn't healed a thing."};
     static inline constexpr LocalizedText NOTAS_PERSONALES_FRASE4{
         "La psicóloga dice que cierre etapas. Eso voy a hacer.",
-        "My psychologist says I should close chapters. That's exactly what I'll do."};
+        "My psychologist says I should draw a line under things. That's exactly what I'll do."};
     static inline constexpr LocalizedText NOTAS_PERSONALES_FRASE5{
-        "Le he pedido que no se lo cuente a nadie. Ha dicho que sí, encantada.",
-        "I asked her not to tell anyone. She said yes, delighted."};
+        "Ha dicho que sí, encantada. No se imagina nada.",
+        "She said yes, delighted. She has no idea."};
     static inline constexpr LocalizedText NOTAS_PERSONALES_FRASE6{
         "Un sitio tranquilo, agua alrededor y nadie a esa hora.",
         "A quiet place, water all around and nobody there at that hour."};
