@@ -8,6 +8,7 @@
 #include "apps/docs/info/InfoComponents.h"
 #include "apps/docs/internet/ComponentesInternet.h"
 #include "apps/docs/notes/ComponentesNotas.h"
+#include "apps/docs/phone/ComponentesTelefono.h"
 #include "apps/docs/settings/ComponentesAjustes.h"
 #include "apps/framework/FrameworkComponents.h"
 #include "apps/media/gallery/ComponentesGaleria.h"
@@ -41,6 +42,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesBoxToBox(registry);     // apps/docs/boxtobox/
     RegistrarComponentesInternet(registry);     // apps/docs/internet/
     RegistrarComponentesEmail(registry);        // apps/docs/email/
+    RegistrarComponentesTelefono(registry);     // apps/docs/phone/
 }
 
 }  // namespace zv
