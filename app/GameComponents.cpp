@@ -12,6 +12,7 @@
 #include "apps/docs/settings/ComponentesAjustes.h"
 #include "apps/framework/FrameworkComponents.h"
 #include "apps/media/gallery/ComponentesGaleria.h"
+#include "apps/media/maps/ComponentesMapas.h"
 #include "apps/media/music/ComponentesMusica.h"
 #include "apps/media/runner/ComponentesRunner.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -43,6 +44,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesInternet(registry);     // apps/docs/internet/
     RegistrarComponentesEmail(registry);        // apps/docs/email/
     RegistrarComponentesTelefono(registry);     // apps/docs/phone/
+    RegistrarComponentesMapas(registry);        // apps/media/maps/
 }
 
 }  // namespace zv
