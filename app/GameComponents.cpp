@@ -8,9 +8,11 @@
 #include "apps/docs/info/InfoComponents.h"
 #include "apps/docs/internet/ComponentesInternet.h"
 #include "apps/docs/notes/ComponentesNotas.h"
+#include "apps/docs/phone/ComponentesTelefono.h"
 #include "apps/docs/settings/ComponentesAjustes.h"
 #include "apps/framework/FrameworkComponents.h"
 #include "apps/media/gallery/ComponentesGaleria.h"
+#include "apps/media/maps/ComponentesMapas.h"
 #include "apps/media/music/ComponentesMusica.h"
 #include "apps/media/runner/ComponentesRunner.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -41,6 +43,8 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesBoxToBox(registry);     // apps/docs/boxtobox/
     RegistrarComponentesInternet(registry);     // apps/docs/internet/
     RegistrarComponentesEmail(registry);        // apps/docs/email/
+    RegistrarComponentesTelefono(registry);     // apps/docs/phone/
+    RegistrarComponentesMapas(registry);        // apps/media/maps/
 }
 
 }  // namespace zv

@@ -155,6 +155,20 @@ struct Disagreement {
 };
 
 const Disagreement kDisagreements[] = {
+    {"RunnerNoteSendsTheTrailOutOfTheLog", "data/runner/workouts.xml", "nota=\"A → 2\"",
+     "nota=\"A → 9\"", "sends the player to workout 9, but the log has 8", "nota=\"A → 9\""},
+    {"RunnerTrailReachesAWorkoutWithoutANote", "data/runner/workouts.xml", "nota=\"A → 8\"",
+     "nota=\"A → 4\"", "the trail leads to workout 4, which has no note", "route4.png\" nota=\"\""},
+    {"RunnerNotesSpellAnotherWord", "data/runner/workouts.xml", "nota=\"L → 3\"", "nota=\"M → 3\"",
+     "the runner notes spell FALMAS, but answer NOTAS (es) is fallas", "nota=\"S ✓\""},
+    {"MusicFavouriteNoLongerHasTheMostStars", "data/music/songs.xml",
+     "<estrellas es=\"2\" en=\"3\"/>", "<estrellas es=\"5\" en=\"3\"/>",
+     "\"Dust\" has 5 stars (es), as many as or more than \"Revenge\"",
+     "<estrellas es=\"5\" en=\"3\"/>"},
+    {"PhoneSecondNameWithTheGhostsNumbers", "data/phone/contacts.xml", "<en>Dad</en>",
+     "<en>Dad 2131</en>", "2 en contacts hold \"21\" or \"31\"", "<en>21 · 31</en>"},
+    {"PhoneGhostMissesALineOfTheListing", "data/phone/contacts.xml", "<es>21 · 31</es>",
+     "<es>21 · 13</es>", "does not name line 31", "<es>21 · 13</es>"},
     {"GalleryTwoPhotosWithTheSameDots", "clues/gallery/gallery.xml", "dots=\"3\"", "dots=\"6\"",
      "two photos have 6 dots", "Estación del Norte"},
     {"GalleryLetterWrittenByHand", "clues/gallery/gallery.xml", "place=\"Mercado Central\"",

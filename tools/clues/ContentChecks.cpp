@@ -5,7 +5,10 @@
 #include "tools/clues/DocumentsClues.h"
 #include "tools/clues/GalleryClues.h"
 #include "tools/clues/MailClues.h"
+#include "tools/clues/MusicFavourite.h"
+#include "tools/clues/PhoneGhostContact.h"
 #include "tools/clues/RecipeClues.h"
+#include "tools/clues/RunnerNotes.h"
 #include "tools/clues/RunnerNotesCheck.h"
 #include "tools/clues/WeatherClip.h"
 
@@ -18,6 +21,9 @@ std::vector<std::unique_ptr<ContentCheck>> allContentChecks() {
     checks.push_back(std::make_unique<DocumentsClues>());
     checks.push_back(std::make_unique<AirportClues>());
     checks.push_back(std::make_unique<WeatherClip>());
+    checks.push_back(std::make_unique<RunnerNotes>());
+    checks.push_back(std::make_unique<MusicFavourite>());
+    checks.push_back(std::make_unique<PhoneGhostContact>());
     checks.push_back(std::make_unique<MailClues>());
     checks.push_back(std::make_unique<RecipeClues>());
     checks.push_back(std::make_unique<RunnerNotesCheck>());

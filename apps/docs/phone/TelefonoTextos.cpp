@@ -8,6 +8,11 @@ std::span<const EntradaTexto> TelefonoTextos::Entradas() {
         {"DESBLOQUEO_PISTA_2", &TelefonoTextos::DESBLOQUEO_PISTA_2},
         {"DESBLOQUEO_PISTA_SOLUCION", &TelefonoTextos::DESBLOQUEO_PISTA_SOLUCION},
         {"ACERTIJO", &TelefonoTextos::ACERTIJO},
+        {"SARA", &TelefonoTextos::SARA},
+        {"PAPA", &TelefonoTextos::PAPA},
+        {"PSICOLOGA", &TelefonoTextos::PSICOLOGA},
+        {"LLAMADAS", &TelefonoTextos::LLAMADAS},
+        {"CONTACTOS", &TelefonoTextos::CONTACTOS},
     };
     return entradas;
 }

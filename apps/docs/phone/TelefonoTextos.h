@@ -8,8 +8,8 @@
 
 namespace zv {
 
-/// Texts of the phone app: for now the lock's riddle and its clues, which come from the puzzle
-/// answers (the digits read through the camera's two filters).
+/// Texts of the phone app. The lock's riddle and clues come from the puzzle answers (the digits
+/// read through the camera's two filters).
 struct TelefonoTextos {
     static inline constexpr LocalizedText DESBLOQUEO_PISTA_1{Respuestas::TELEFONO_PISTA_1.es,
                                                              Respuestas::TELEFONO_PISTA_1.en};
@@ -20,6 +20,12 @@ struct TelefonoTextos {
                                                                     Respuestas::TELEFONO.en};
     static inline constexpr LocalizedText ACERTIJO{"Los filtros hacen fotos perfectas",
                                                    "Filters make perfect photos"};
+    // The three entries of the call log and the two tabs.
+    static inline constexpr LocalizedText SARA{"Sara entrenadora", "Sara coach"};
+    static inline constexpr LocalizedText PAPA{"Papa", "Dad"};
+    static inline constexpr LocalizedText PSICOLOGA{"Psicóloga", "Psychologist"};
+    static inline constexpr LocalizedText LLAMADAS{"Llamadas", "Calls"};
+    static inline constexpr LocalizedText CONTACTOS{"Contactos", "Contacts"};
 
     /// Every entry, in the order above.
     static std::span<const EntradaTexto> Entradas();

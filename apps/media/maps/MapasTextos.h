@@ -25,6 +25,19 @@ struct MapasTextos {
         "<b>Ir a:</b> \n<color=red>Calle Contacto Fantasma</color>",
         "<b>Go to:</b> \n<color=red>Ghost Contact Street</color>"};
 
+    // The four saved places, and the address line of each one's map.
+    static inline constexpr LocalizedText ULTIMA_BUSQUEDA{"Última búsqueda", "Last search"};
+    static inline constexpr LocalizedText CASA{"Casa", "Home"};
+    static inline constexpr LocalizedText TRABAJO{"Trabajo", "Work"};
+    static inline constexpr LocalizedText UNIVERSIDAD{"Universidad", "University"};
+    static inline constexpr LocalizedText DIRECCION_ULTIMA{"Embarcadero de El Palmar, Albufera",
+                                                           "El Palmar jetty, Albufera"};
+    static inline constexpr LocalizedText DIRECCION_CASA{"Ruzafa, Valencia", "Ruzafa, Valencia"};
+    static inline constexpr LocalizedText DIRECCION_UNIVERSIDAD{"Escuela de Ingeniería Informática",
+                                                                "School of Computer Engineering"};
+    static inline constexpr LocalizedText DIRECCION_TRABAJO{"Tienda de videojuegos, calle de Sueca",
+                                                            "Video game shop, Calle de Sueca"};
+
     MapasTextos() = delete;
 };
 
