@@ -13,6 +13,7 @@
 #include "apps/framework/BloqueoNotas.h"
 #include "apps/framework/BloqueoRecetas.h"
 #include "apps/framework/BloqueoTelefono.h"
+#include "apps/framework/VisorDocumento.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -64,6 +65,9 @@ void RegistrarPaneles(eng::ComponentRegistry& r) {
         .operation("AVI_Login", &AlertViewInput::AVI_Login)
         .operation("AVI_Clue", &AlertViewInput::AVI_Clue)
         .operation("Cerrar", &AlertViewInput::Cerrar);
+    r.add<VisorDocumento>()
+        .field("hoja", &VisorDocumento::hoja)
+        .field("zoom", &VisorDocumento::zoom);
 }
 
 // The fields every plain password lock has.

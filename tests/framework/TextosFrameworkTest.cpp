@@ -5,6 +5,9 @@
 #include <string>
 
 #include "Respuestas.h"
+#include "apps/docs/boxtobox/DropBoxTextos.h"
+#include "apps/docs/calculator/CalculadoraTextos.h"
+#include "apps/docs/documents/DocumentosTextos.h"
 #include "apps/docs/email/EmailTextos.h"
 #include "apps/docs/internet/InternetTextos.h"
 #include "apps/docs/notes/NotasTextos.h"
@@ -53,10 +56,11 @@ TEST(TextosFramework, CaptionsAndFixedTextsWordForWord) {
 }
 
 TEST(TextosFramework, EveryLockTextExistsInBothLanguagesAndTheSolutionsNameTheAnswers) {
-    for (auto tabla :
-         {zv::GaleriaTextos::Entradas(), zv::MusicaTextos::Entradas(), zv::NotasTextos::Entradas(),
-          zv::TelefonoTextos::Entradas(), zv::EmailTextos::Entradas(),
-          zv::BloqueoPrincipalTextos::Entradas(), zv::InternetTextos::Entradas()})
+    for (auto tabla : {zv::GaleriaTextos::Entradas(), zv::MusicaTextos::Entradas(),
+                       zv::NotasTextos::Entradas(), zv::TelefonoTextos::Entradas(),
+                       zv::EmailTextos::Entradas(), zv::BloqueoPrincipalTextos::Entradas(),
+                       zv::InternetTextos::Entradas(), zv::DocumentosTextos::Entradas(),
+                       zv::DropBoxTextos::Entradas(), zv::CalculadoraTextos::Entradas()})
         for (const zv::EntradaTexto& e : tabla) {
             EXPECT_FALSE(e.texto->Ver(0).empty()) << e.nombre;
             EXPECT_FALSE(e.texto->Ver(1).empty()) << e.nombre;
@@ -74,6 +78,15 @@ TEST(TextosFramework, EveryLockTextExistsInBothLanguagesAndTheSolutionsNameTheAn
                   std::string::npos);
         EXPECT_EQ(zv::MapasTextos::DESBLOQUEO_PISTA_SOLUCION[lang],
                   lang ? zv::Respuestas::MAPAS.en : zv::Respuestas::MAPAS.es);
+        EXPECT_NE(zv::DocumentosTextos::DESBLOQUEO_PISTA_SOLUCION[lang].find(
+                      lang ? zv::Respuestas::DOCUMENTOS.en : zv::Respuestas::DOCUMENTOS.es),
+                  std::string::npos);
+        EXPECT_NE(
+            zv::DropBoxTextos::DESBLOQUEO_PISTA_SOLUCION[lang].find(zv::DropBoxTextos::bloqueoKey),
+            std::string::npos);
+        // The calculator reveals what the private box asks for.
+        EXPECT_EQ(zv::CalculadoraTextos::CALCULADORA_SOLUCION_KEY[lang],
+                  zv::DropBoxTextos::DOC_HTML_KEY[lang]);
     }
 }
 

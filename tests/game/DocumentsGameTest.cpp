@@ -177,5 +177,46 @@ TEST_F(DocumentsGameTest, TheLockOpensWithWhatItsSolutionClueSays) {
     EXPECT_EQ(run.lines, (std::vector<std::string>{"false", "false"}));
 }
 
+// The screen rectangle "x y w h" of a `dump` line.
+std::vector<float> Rectangulo(const std::string& _dump) {
+    std::vector<float> r;
+    std::string resto = _dump.substr(_dump.find("rect=\"") + 6);
+    resto = resto.substr(0, resto.find('"'));
+    size_t desde = 0;
+    for (int i = 0; i < 4; ++i) {
+        size_t hasta = resto.find(' ', desde);
+        r.push_back(std::stof(resto.substr(desde, hasta - desde)));
+        desde = hasta + 1;
+    }
+    return r;
+}
+
+TEST_F(DocumentsGameTest, ADoubleTapZoomsInADragMovesThePageAndItNeverLeavesTheView) {
+    Preparar(kIdiomas[0]);
+    const std::string vista = kApp + "/Detalle/VistaCuadros";
+    const std::string hoja = "dump " + vista + "/Hoja\n";
+    GameRun run = JugarSinFallos(
+        Abrir() + "tap " + kLista + "DocCuadros\nwait 0.2\n" + hoja + "tap " + vista +
+        "\nwait 0.5\ntap " + vista + "\n" + hoja + "tap " + vista + "\ntap " + vista + "\n" + hoja +
+        "drag " + vista + " 200 -300\n" + hoja + "drag " + vista + " 4000 4000\n" + hoja +
+        // Leaving the document shows it whole at the next opening.
+        "key back\nwait 0.2\ntap " + kLista + "DocCuadros\nwait 0.2\n" + hoja + "quit\n");
+    ASSERT_EQ(run.lines.size(), 6u) << run.transcript();
+    const std::vector<float> entera = Rectangulo(run.lines[0]);
+    EXPECT_EQ(Rectangulo(run.lines[1]), entera) << "two taps apart are no double tap";
+    const std::vector<float> ampliada = Rectangulo(run.lines[2]);
+    EXPECT_GT(ampliada[2], 2 * entera[2]);
+    // Zoomed on the view's centre, the page grows about it.
+    EXPECT_NEAR(ampliada[0] + ampliada[2] / 2, entera[0] + entera[2] / 2, 1);
+    const std::vector<float> movida = Rectangulo(run.lines[3]);
+    EXPECT_NEAR(movida[0] - ampliada[0], 200, 1);
+    EXPECT_NEAR(movida[1] - ampliada[1], 300, 1) << "y up in the drag, down on the screen";
+    // However far it is dragged, the page still covers the view (x 0 to 1080, y 240 to 1920).
+    const std::vector<float> tope = Rectangulo(run.lines[4]);
+    EXPECT_NEAR(tope[0], 0, 1);
+    EXPECT_NEAR(tope[1] + tope[3], 1920, 1);
+    EXPECT_EQ(Rectangulo(run.lines[5]), entera);
+}
+
 }  // namespace
 }  // namespace zvtest
