@@ -98,9 +98,9 @@ TEST(CluesTool, TheRealContentAgreesAndEveryAgreedPictureIsMade) {
     ClueSources sources;
     const ToolRun run = sources.run();
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    std::vector<std::string> pictures = {"images/clues/boxtobox/receipt.png",
-                                         "images/clues/boxtobox/design_cats.png",
-                                         "images/clues/boxtobox/design_fish.png"};
+    std::vector<std::string> pictures = {
+        "images/clues/boxtobox/receipt.png", "images/clues/boxtobox/design_cats.png",
+        "images/clues/boxtobox/design_fish.png", "images/Whatsapp_Imagenes/ciudad_noche.png"};
     for (const char* lang : {"es", "en"}) {
         for (int i = 1; i <= 7; ++i)
             pictures.push_back("images/clues/gallery/photo" + std::to_string(i) + "_" + lang +
@@ -220,6 +220,8 @@ const Disagreement kDisagreements[] = {
      "sends the player to workout 9, which is not in the list", "A → 9"},
     {"RunnerNoteNobodyReaches", "data/runner/workouts.xml", "nota=\"\"", "nota=\"X → 1\"",
      "has a note, but the trail from workout 1 never reaches it", "X → 1"},
+    {"NightCityLightsMoreWindowsThanATowerHas", "answers.xml", "521314", "521374",
+     "answer MUSICA_ECUALIZADOR (521374) lights 7 windows, but a tower has 6", "<city"},
     {"TicketPassengerIsNotTheRecipesPassword", "clues/documents/documents.xml",
      "passenger=\"HUGO SORIANO\"", "passenger=\"HUGO SORIA\"",
      "passenger=\"HUGO SORIA\" without spaces is not answer RECETAS", "<tickets"},
@@ -257,7 +259,8 @@ TEST_P(DisagreementTest, FailsWithTheFileAndLine) {
     if (*d.lineText) {
         // An answer changed in answers.xml is reported where the data file uses it.
         if (std::string(d.file) == "answers.xml") {
-            for (const char* data : {"clues/gallery/gallery.xml", "clues/documents/documents.xml"})
+            for (const char* data : {"clues/gallery/gallery.xml", "clues/documents/documents.xml",
+                                     "clues/chat/chat.xml"})
                 if (int l = sources.lineOf(data, d.lineText)) {
                     expectedFile = sources.content(data).string();
                     line = l;

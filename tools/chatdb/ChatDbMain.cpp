@@ -19,7 +19,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zv_chatdb [--history witzapp.xml --pictures DIR [--out zv2.db]] [--scripts DIR]\n";
+    "usage: zv_chatdb [--history witzapp.xml --pictures DIR [--clue-pictures DIR] [--out zv2.db]]\n"
+    "                 [--scripts DIR]\n";
 
 int usageError(const std::string& message) {
     std::cerr << "zv_chatdb: " << message << '\n' << kUsage;
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string> options;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
-        if (name != "--history" && name != "--pictures" && name != "--out" && name != "--scripts")
+        if (name != "--history" && name != "--pictures" && name != "--clue-pictures" &&
+            name != "--out" && name != "--scripts")
             return usageError("unknown option " + name);
         if (i + 1 >= argc) return usageError(name + " needs a value");
         options[name] = argv[++i];
@@ -51,8 +53,9 @@ int main(int argc, char** argv) {
     std::vector<HistoryRow> rows;
     if (history) {
         rows = ChatHistoryReader::read(options["--history"], diagnostics);
-        ChatHistoryCheck::check(rows, options["--history"], PictureLookup(options["--pictures"]),
-                                diagnostics);
+        PictureLookup pictures(options["--pictures"]);
+        if (options.contains("--clue-pictures")) pictures.alsoIn(options["--clue-pictures"]);
+        ChatHistoryCheck::check(rows, options["--history"], pictures, diagnostics);
     }
 
     if (!diagnostics.empty()) {

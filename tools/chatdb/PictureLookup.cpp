@@ -58,7 +58,10 @@ std::string PictureLookup::problemWith(std::string_view text) const {
         return "\"" + std::string(text) +
                "\" cannot be a picture name (no folders, dots or surrounding blanks)";
     }
-    if (!exists(folder_, text)) {
+    bool found = exists(folder_, text);
+    for (const std::filesystem::path& folder : extra_)
+        found = found || exists(folder, text);
+    if (!found) {
         return "picture \"" + std::string(text) +
                "\" does not exist: " + (folder_ / (std::string(text) + ".svg")).string();
     }

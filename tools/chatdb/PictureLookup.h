@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zv::chatdb {
 
@@ -14,6 +15,9 @@ class PictureLookup {
   public:
     explicit PictureLookup(std::filesystem::path picturesFolder)
         : folder_(std::move(picturesFolder)) {}
+    /// Also looks for single pictures in `folder`: the chat pictures that carry an answer are
+    /// drawn from templates elsewhere (content/clues/chat/).
+    void alsoIn(std::filesystem::path folder) { extra_.push_back(std::move(folder)); }
 
     /// Empty when the picture exists; otherwise why the text names no picture.
     std::string problemWith(std::string_view pictureText) const;
@@ -28,6 +32,7 @@ class PictureLookup {
     bool exists(const std::filesystem::path& folder, std::string_view name) const;
 
     std::filesystem::path folder_;
+    std::vector<std::filesystem::path> extra_;
 };
 
 }  // namespace zv::chatdb

@@ -2,6 +2,7 @@
 
 #include "tools/clues/AirportClues.h"
 #include "tools/clues/BoxToBoxClues.h"
+#include "tools/clues/CityLightsClues.h"
 #include "tools/clues/DocumentsClues.h"
 #include "tools/clues/GalleryClues.h"
 #include "tools/clues/MailClues.h"
@@ -24,6 +25,7 @@ std::vector<std::unique_ptr<ContentCheck>> allContentChecks() {
     checks.push_back(std::make_unique<RunnerNotes>());
     checks.push_back(std::make_unique<MusicFavourite>());
     checks.push_back(std::make_unique<PhoneGhostContact>());
+    checks.push_back(std::make_unique<CityLightsClues>());
     checks.push_back(std::make_unique<MailClues>());
     checks.push_back(std::make_unique<RecipeClues>());
     checks.push_back(std::make_unique<RunnerNotesCheck>());
