@@ -9,30 +9,33 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Picture.h"
 #include "engine/render3d/Camera3D.h"
+#include "engine/render3d/View3D.h"
 
 namespace eng {
 
 void Layer3D::draw(SDL_Renderer* renderer, Scene& scene, const Camera3D& camera, int width,
                    int height) {
-    draw(renderer, scene.root(), camera,
-         SDL_FRect{0, 0, static_cast<float>(width), static_cast<float>(height)});
-}
-
-bool Layer3D::project(const Camera3D& camera, const SDL_FRect& viewport, float wx, float wy,
-                      float wz, float& x, float& y, float& distance) {
-    const glm::mat4 vp = camera.viewProjection(viewport.w / std::max(1.0f, viewport.h));
-    const glm::vec4 clip = vp * glm::vec4(wx, wy, wz, 1);
-    distance = clip.w;
-    if (clip.w <= 0.01f) return false;
-    x = viewport.x + (clip.x / clip.w * 0.5f + 0.5f) * viewport.w;
-    y = viewport.y + (1 - (clip.y / clip.w * 0.5f + 0.5f)) * viewport.h;
-    return true;
+    std::vector<Quad3D*> quads;
+    scene.root().getComponentsInChildren<Quad3D>(quads);
+    // Quads inside a View3D are drawn by that view, in the UI's order: not twice.
+    std::erase_if(quads, [](Quad3D* q) {
+        for (const Object* o = q->object().parent(); o; o = o->parent())
+            if (o->getComponent<View3D>()) return true;
+        return false;
+    });
+    drawQuads(renderer, quads, camera,
+              SDL_FRect{0, 0, static_cast<float>(width), static_cast<float>(height)});
 }
 
 void Layer3D::draw(SDL_Renderer* renderer, const Object& root, const Camera3D& camera,
                    const SDL_FRect& viewport) {
     std::vector<Quad3D*> quads;
     root.getComponentsInChildren<Quad3D>(quads);
+    drawQuads(renderer, quads, camera, viewport);
+}
+
+void Layer3D::drawQuads(SDL_Renderer* renderer, const std::vector<Quad3D*>& quads,
+                        const Camera3D& camera, const SDL_FRect& viewport) {
     if (quads.empty()) return;
     const glm::mat4 vp = camera.viewProjection(viewport.w / std::max(1.0f, viewport.h));
     constexpr int N = kSubdivisions;

@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 namespace eng {
 
 class Scene;
 class Object;
 class Camera3D;
+class Quad3D;
 
 /// Draws 3D quads as seen by a camera. Each quad is cut into a 16 x 16 grid, because
 /// SDL_RenderGeometry maps textures affinely and a perspective quad drawn as two triangles would
@@ -21,9 +24,10 @@ class Layer3D {
     /// The active quads under `root`, into the pixel rectangle `viewport`.
     static void draw(SDL_Renderer* renderer, const Object& root, const Camera3D& camera,
                      const SDL_FRect& viewport);
-    /// Where a world point falls in the viewport (pixels, y down); false behind the camera.
-    static bool project(const Camera3D& camera, const SDL_FRect& viewport, float wx, float wy,
-                        float wz, float& x, float& y, float& distance);
+
+  private:
+    static void drawQuads(SDL_Renderer* renderer, const std::vector<Quad3D*>& quads,
+                          const Camera3D& camera, const SDL_FRect& viewport);
 };
 
 }  // namespace eng
