@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/GameComponents.h"
 #include "engine/backend/Host.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -23,7 +24,6 @@
 #include "engine/platform/CameraFeed.h"
 #include "engine/platform/Gyroscope.h"
 #include "engine/platform/Storage.h"
-#include "shell/GameComponents.h"
 
 namespace {
 
@@ -89,8 +89,9 @@ void BM_WeatherClipFrame(benchmark::State& state) {
         // The clip lasts 8.8 s: before it ends (and its alert covers it), open it again.
         if (++frames % 240 == 0) {
             state.PauseTiming();
-            phone.play("key back\nwait 0.1\ntap Movil/Alertas/AlertView/Aceptar\n"
-                       "tap #IconoTiempo\nwait 0.2\n");
+            phone.play(
+                "key back\nwait 0.1\ntap Movil/Alertas/AlertView/Aceptar\n"
+                "tap #IconoTiempo\nwait 0.2\n");
             state.ResumeTiming();
         }
     }
@@ -107,8 +108,9 @@ void BM_CameraPuzzleFrame(benchmark::State& state) {
                         .c_str());
     eng::CameraFeed::useFileCamera(clip, 0, false);
     Phone phone(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
-    phone.play("tap #IconoCamara\nwait 0.3\ntap #Acceder\nwait 0.5\ntap #CamFiltro1Btn\n"
-               "tap #CamEspecial1Btn\n");
+    phone.play(
+        "tap #IconoCamara\nwait 0.3\ntap #Acceder\nwait 0.5\ntap #CamFiltro1Btn\n"
+        "tap #CamEspecial1Btn\n");
     // Where the most virtual screens are in view.
     float bestYaw = 0, bestPitch = 0;
     int best = -1;
@@ -130,6 +132,9 @@ void BM_CameraPuzzleFrame(benchmark::State& state) {
     state.counters["screens"] = best;
     eng::CameraFeed::clearFileCamera();
 }
-BENCHMARK(BM_CameraPuzzleFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CameraPuzzleFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
