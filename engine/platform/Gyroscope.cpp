@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/FrameDirty.h"
-
 namespace eng {
 
 namespace {
@@ -62,10 +60,8 @@ void Gyroscope::setSupported(bool on) {
 
 void Gyroscope::setAttitude(const glm::quat& attitude) {
     State& s = state();
-    if (attitude == s.attitude) return;
+    // Only what follows the attitude (a 3D view's camera) marks the frame, and only when it moves.
     s.attitude = attitude;
-    // Whatever the view shows changes with it.
-    FrameDirty::mark();
 }
 
 void Gyroscope::setSimulated(bool on) {

@@ -93,6 +93,8 @@ eng::Sequence CameraController::AccederPreview() {
 
 void CameraController::AbrirScreenCamara() {
     currentModo = MODO_JUEGO::MODO_ESPECIAL;
+    // The motion sensors run only while the camera screen looks around: a phone's battery.
+    eng::Gyroscope::setEnabled(soportaGyro);
     previewScreen = camaraScreen;
     if (auto* mc = MobileController::controller) mc->PuzzleGameController(false);
     OpenPreview();
@@ -225,12 +227,14 @@ void CameraController::ActivarImagen() {
         Mostrar(previewScreen, true);
         panel->setActive(false);
         soportaGyro = false;
+        eng::Gyroscope::setEnabled(false);
     });
     cerrar->onClick().addListener([panel] { panel->setActive(false); });
     panel->setActive(true);
 }
 
 void CameraController::ClosePreview() {
+    eng::Gyroscope::setEnabled(false);
     auto* mc = MobileController::controller;
     if (mc) mc->PuzzleGameController(true);
     SetFiltrosFalse();

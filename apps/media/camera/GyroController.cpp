@@ -31,7 +31,8 @@ bool GyroController::EnableGyro() {
 }
 
 void GyroController::Update() {
-    if (!gyroEnabled) return;
+    // While the sensors are off (the camera screen closed) the view stays as it was.
+    if (!gyroEnabled || !eng::Gyroscope::enabled()) return;
     if (eng::Camera3D* cam = camera())
         cam->setRotation(cameraGyroRotation * (eng::Gyroscope::attitude() * rot));
 }
