@@ -198,7 +198,7 @@ TEST_F(CameraGameTest, EasyModeSwapsTheCameraScreenForTheFlatOne) {
         "visible #Top\n"
         "tap #CamPistaPuzzle\nwait 0.3\ntap #Pista1\nwait 0.3\n"
         "text Movil/Alertas/AlertView/Mensaje\ntap Movil/Alertas/AlertView/Aceptar\n"
-        "key back\nwait 0.3\nvisible Movil/Apps/AppCamara/PantallaPlana\n"
+        "tap #CerrarPistas\nkey back\nwait 0.3\nvisible Movil/Apps/AppCamara/PantallaPlana\n"
         "visible Movil/Apps/AppCamara/Principal\nquit\n");
     ASSERT_EQ(run.lines.size(), 9u) << run.transcript();
     EXPECT_EQ(run.lines[0], zv::CamaraTextos::JUEGO_PISTA_1_SI[0]);
