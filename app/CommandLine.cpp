@@ -22,6 +22,34 @@ bool parseSize(const std::string& s, int& w, int& h) {
     return whole(s.data(), s.data() + x, w) && whole(s.data() + x + 1, s.data() + s.size(), h);
 }
 
+// FILE[,rotate=DEG][,mirror]: a video file as the rear camera; "none": no camera at all.
+std::string parseCamera(const std::string& spec, CommandLine& c) {
+    const std::string bad = "--camera takes FILE[,rotate=0|90|180|270][,mirror] or none";
+    size_t at = spec.find(',');
+    c.cameraFile = spec.substr(0, at);
+    if (c.cameraFile.empty()) return bad;
+    while (at != std::string::npos) {
+        const size_t next = spec.find(',', at + 1);
+        const std::string part =
+            spec.substr(at + 1, next == std::string::npos ? next : next - at - 1);
+        int deg = -1;
+        if (part == "mirror") {
+            c.cameraMirrored = true;
+        } else if (part.rfind("rotate=", 0) == 0) {
+            const char* first = part.data() + 7;
+            const char* last = part.data() + part.size();
+            auto [end, ec] = std::from_chars(first, last, deg);
+            if (ec != std::errc() || end != last || deg % 90 != 0 || deg < 0 || deg > 270)
+                return bad;
+            c.cameraRotation = deg;
+        } else {
+            return bad;
+        }
+        at = next;
+    }
+    return {};
+}
+
 struct Option {
     const char* name;
     const char* value;  // nullptr for a flag
@@ -65,7 +93,11 @@ const std::vector<Option>& options() {
              c.layout = v;
              return std::string();
          }},
-        {"--simulate-gyro", nullptr, "give the desktop a gyroscope driven by the arrow keys",
+        {"--camera", "FILE[,rotate=DEG][,mirror]",
+         "a video file as the rear camera, reporting that rotation and mirroring (none: no camera)",
+         [](CommandLine& c, const std::string& v) { return parseCamera(v, c); }},
+        {"--simulate-gyro", nullptr,
+         "give the desktop a gyroscope: arrow keys, middle-button or Shift drag",
          [](CommandLine& c, const std::string&) {
              c.simulateGyro = true;
              return std::string();

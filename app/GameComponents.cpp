@@ -11,11 +11,14 @@
 #include "apps/docs/phone/ComponentesTelefono.h"
 #include "apps/docs/settings/ComponentesAjustes.h"
 #include "apps/framework/FrameworkComponents.h"
+#include "apps/media/camera/ComponentesCamara.h"
 #include "apps/media/gallery/ComponentesGaleria.h"
 #include "apps/media/maps/ComponentesMapas.h"
 #include "apps/media/music/ComponentesMusica.h"
 #include "apps/media/runner/ComponentesRunner.h"
+#include "apps/media/weather/ComponentesTiempo.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "fx/ComponentesEfectos.h"
 #include "shell/ComponentesFinJuego.h"
 #include "shell/InicioComponents.h"
 #include "shell/ShellComponents.h"
@@ -28,6 +31,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesFramework(registry);
     RegistrarComponentesFinJuego(registry);
     RegistrarComponentesInicio(registry);
+    RegistrarComponentesEfectos(registry);  // fx/
 
     // The phone's apps: one line each, in the order of the home screen. A new app adds its
     // line here (and its include above); the function lives in the app's own folder.
@@ -45,6 +49,8 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesEmail(registry);        // apps/docs/email/
     RegistrarComponentesTelefono(registry);     // apps/docs/phone/
     RegistrarComponentesMapas(registry);        // apps/media/maps/
+    RegistrarComponentesCamara(registry);       // apps/media/camera/
+    RegistrarComponentesTiempo(registry);       // apps/media/weather/
 }
 
 }  // namespace zv

@@ -15,6 +15,7 @@
 #include "engine/backend/Host.h"
 #include "engine/driver/AutomationDriver.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/CameraFeed.h"
 #include "engine/platform/Storage.h"
 
 // On Android SDL_main.h renames main() to SDL_main(), which the activity calls in the loaded
@@ -64,8 +65,11 @@ int main(int argc, char** argv) {
 
     eng::Storage::setApplication("Zorvik", "Zorvik 2");
     eng::Assets::setPackageName("zorvik2");
-    eng::Host host(
-        eng::Host::Options{options.offscreen, options.width, options.height, options.dataDir});
+    if (!options.cameraFile.empty())
+        eng::CameraFeed::useFileCamera(options.cameraFile, options.cameraRotation,
+                                       options.cameraMirrored);
+    eng::Host host(eng::Host::Options{options.offscreen, options.width, options.height,
+                                      options.dataDir, options.simulateGyro});
     if (!host.ok()) {
         std::fprintf(stderr, "zorvik2: no screen to draw on (try --offscreen)\n");
         return 1;

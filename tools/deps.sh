@@ -6,6 +6,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev libsqlitecpp-dev sqlite3 libpugixml-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  libavdevice-dev
   libglm-dev librsvg2-bin fonts-dejavu-core ffmpeg
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   desktop-file-utils appstream dpkg-dev file

@@ -11,7 +11,10 @@
 #include "engine/platform/AllocatorTuning.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/CameraFeed.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Gyroscope.h"
+#include "engine/platform/RenderTexture.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/Picture.h"
 #include "engine/render3d/Camera3D.h"
@@ -25,6 +28,15 @@ namespace eng {
 namespace {
 Host* gHost = nullptr;
 }
+
+// Camera feeds take the picture due in this frame before the screen is drawn.
+class Host::MediaFrames : public FrameSystem {
+  public:
+    void render(Scene&) override {
+        if (Engine* e = Engine::current())
+            CameraFeed::updateAll(e->time().time(), e->time().deterministic());
+    }
+};
 
 Host* Host::current() {
     return gHost;
@@ -42,6 +54,7 @@ Host::Host(const Options& options) : prefs_(Preferences::inMemory()) {
     }
     prefs_ = Preferences::open(Storage::folder());
     Audio::init();
+    Gyroscope::setSimulated(options.simulateGyro);
     if (options.offscreen) {
         Device::setRecordOnly(true);
         auto b = std::make_unique<OffscreenBackend>(options.width > 0 ? options.width : 1080,
@@ -72,11 +85,14 @@ Host::Host(const Options& options) : prefs_(Preferences::inMemory()) {
                           ui_->screenHeight());
     });
     engine_->addSystem(*events_);
+    media_ = std::make_unique<MediaFrames>();
+    engine_->addSystem(*media_);
     engine_->addSystem(*ui_);
     // A phone may kill a game in the background without warning: keep everything then.
     backend_->onBackground = [this] { prefs_.save(); };
     backend_->onFocusChanged = [this](bool focused) {
         if (!focused) prefs_.save();
+        Device::notifyFocus(focused);
     };
 }
 
@@ -90,6 +106,7 @@ Host::~Host() {
     text_.reset();
     PictureCache::instance().releaseTextures();
     PictureCache::instance().setDecodeInBackground(false);
+    RenderTexture::releaseAll();
     backend_.reset();
     Audio::shutdown();
     IMG_Quit();

@@ -21,6 +21,7 @@ class Host {
         bool offscreen = false;
         int width = 0, height = 0;  // 0: the backend's default
         std::string dataDir;        // empty: the platform's private folder
+        bool simulateGyro = false;  // a gyroscope turned by keys, mouse and scripts
     };
 
     explicit Host(const Options& options);
@@ -42,12 +43,14 @@ class Host {
     int run();
 
   private:
+    class MediaFrames;
     bool ok_ = false;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<TextServices> text_;
+    std::unique_ptr<MediaFrames> media_;
     Preferences prefs_;
 };
 

@@ -10,6 +10,8 @@
 #include "engine/driver/FrameShot.h"
 #include "engine/driver/Selector.h"
 #include "engine/driver/TreeDump.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Gyroscope.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/TextJoin.h"
 #include "engine/render/Picture.h"
@@ -161,6 +163,10 @@ bool AutomationDriver::runLine(std::string_view line) {
         shot(rest);
     } else if (command == "draw") {
         draw();
+    } else if (command == "look") {
+        going = look(rest);
+    } else if (command == "focus") {
+        going = focus(rest);
     } else if (command == "quit") {
         if (!parts_.preferences.save()) fail("quit: the preferences could not be saved");
         parts_.engine.requestQuit();
@@ -171,6 +177,33 @@ bool AutomationDriver::runLine(std::string_view line) {
     }
     out_.flush();
     return going && !ended_;
+}
+
+bool AutomationDriver::look(std::string_view args) {
+    double yaw = 0, pitch = 0;
+    const std::string_view y = firstWord(args), p = firstWord(args);
+    if (!toDouble(y, yaw) || !toDouble(p, pitch) || !args.empty()) {
+        fail("look: takes YAW PITCH in degrees");
+        return true;
+    }
+    if (!Gyroscope::simulated()) {
+        fail("look: no simulated gyroscope (run with --simulate-gyro)");
+        return true;
+    }
+    Gyroscope::look(static_cast<float>(yaw), static_cast<float>(pitch));
+    return frames(1);
+}
+
+bool AutomationDriver::focus(std::string_view args) {
+    const std::string_view what = trim(args);
+    if (what != "lost" && what != "gained") {
+        fail("focus: takes lost or gained");
+        return true;
+    }
+    // As the platform does when the player leaves the game and comes back.
+    if (what == "lost") parts_.preferences.save();
+    Device::notifyFocus(what == "gained");
+    return frames(1);
 }
 
 int AutomationDriver::runScript(std::istream& script) {

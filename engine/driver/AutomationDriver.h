@@ -25,6 +25,7 @@ class UiSystem;
 ///
 ///     tap SEL | down N SEL | up N | type TEXT | key back | wait S | frames N
 ///     text SEL | visible SEL | dump [SEL] | prefs | shot FILE | quit
+///     look YAW PITCH | focus lost|gained
 ///
 /// Input goes through the real path: pointer events in screen pixels queued on the event system
 /// and dispatched in the next frame, so whatever lies on top of the named object receives them.
@@ -83,6 +84,8 @@ class AutomationDriver {
     /// Draws the frame with every picture it shows (waiting for background decoding).
     void drawWhole(Scene& scene);
     void shot(std::string_view file);
+    bool look(std::string_view args);
+    bool focus(std::string_view args);
 
     Parts parts_;
     std::ostream& out_;

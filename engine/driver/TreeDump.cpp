@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Object.h"
+#include "engine/platform/VideoPlayer.h"
 #include "engine/render/PictureAlt.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -78,6 +79,13 @@ void TreeDump::write(const Object& o, const UiSystem& ui, std::ostream& out, int
         out << " sprite=\"" << escape(i->sprite()->name()) << '"';
         if (const std::string alt = PictureAlt::of(i->sprite()->name()); !alt.empty())
             out << " alt=\"" << escape(alt) << '"';
+    }
+    // A clip is read like a picture: its name, its alt text, and whether it plays now.
+    if (const VideoPlayer* v = o.getComponent<VideoPlayer>(); v && !v->clip.empty()) {
+        out << " clip=\"" << escape(v->clip) << '"';
+        if (const std::string alt = PictureAlt::of(v->clip); !alt.empty())
+            out << " alt=\"" << escape(alt) << '"';
+        out << " playing=\"" << (v->isPlaying() ? "true" : "false") << '"';
     }
     if (const Graphic* g = o.getComponent<Graphic>())
         out << " color=\"" << hexColor(g->color()) << '"';

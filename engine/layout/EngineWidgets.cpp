@@ -2,7 +2,11 @@
 
 #include "engine/layout/ClickBindings.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "engine/platform/VideoPlayer.h"
+#include "engine/render3d/Anchor3D.h"
 #include "engine/render3d/Camera3D.h"
+#include "engine/render3d/View3D.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/BackKeyButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -149,6 +153,7 @@ void world3d(ComponentRegistry& r) {
     r.add<Quad3D>()
         .field("position", &Quad3D::position)
         .field("size", &Quad3D::size)
+        .field("roll", &Quad3D::roll)
         .property("picture",
                   [](Quad3D& q, const std::string& text, LoadContext& ctx) {
                       if (ctx.picture(text)) q.picture = std::string(LayoutValues::trim(text));
@@ -160,6 +165,23 @@ void world3d(ComponentRegistry& r) {
         });
 }
 
+void media(ComponentRegistry& r) {
+    auto view = r.add<View3D>();
+    graphic(view);
+    view.setter("camera", &View3D::setCamera);
+    r.add<Anchor3D>()
+        .field("position", &Anchor3D::position)
+        .field("radius", &Anchor3D::radius)
+        .field("referenceDistance", &Anchor3D::referenceDistance);
+    r.add<AspectRatioFitter>()
+        .setter("aspectRatio", &AspectRatioFitter::setAspectRatio)
+        .enumSetter("mode", &AspectRatioFitter::setMode,
+                    std::vector<std::pair<std::string, AspectRatioFitter::Mode>>{
+                        {"envelope", AspectRatioFitter::Mode::EnvelopeParent},
+                        {"fit", AspectRatioFitter::Mode::FitInParent}});
+    r.add<VideoPlayer>().field("clip", &VideoPlayer::clip);
+}
+
 }  // namespace
 
 void registerEngineWidgets(ComponentRegistry& registry) {
@@ -169,6 +191,7 @@ void registerEngineWidgets(ComponentRegistry& registry) {
     button(registry);
     layout(registry);
     world3d(registry);
+    media(registry);
 }
 
 }  // namespace eng

@@ -13,6 +13,8 @@ struct DeviceState {
     bool recordOnly = false;
     bool quit = false;
     std::vector<std::string> urls;
+    std::vector<std::pair<int, Device::FocusListener>> focus;
+    int lastFocusId = 0;
 };
 DeviceState& state() {
     static DeviceState s;
@@ -67,6 +69,22 @@ const std::vector<std::string>& Device::openedUrls() {
 }
 void Device::setRecordOnly(bool recordOnly) {
     state().recordOnly = recordOnly;
+}
+
+int Device::addFocusListener(FocusListener listener) {
+    state().focus.emplace_back(++state().lastFocusId, std::move(listener));
+    return state().lastFocusId;
+}
+
+void Device::removeFocusListener(int id) {
+    std::erase_if(state().focus, [id](const auto& l) { return l.first == id; });
+}
+
+void Device::notifyFocus(bool focused) {
+    // A listener may add or remove listeners: those present now are told.
+    auto snapshot = state().focus;
+    for (auto& l : snapshot)
+        if (l.second) l.second(focused);
 }
 
 void Device::quit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ class Device {
     /// Every link asked for in this run (the offscreen backend opens nothing).
     static const std::vector<std::string>& openedUrls();
     static void setRecordOnly(bool recordOnly);
+
+    /// Listeners told when the application loses (false) or regains (true) the focus; on a
+    /// phone that is leaving the game for another app and coming back.
+    using FocusListener = std::function<void(bool)>;
+    static int addFocusListener(FocusListener listener);
+    static void removeFocusListener(int id);
+    /// The platform (or a script) reports a change of focus.
+    static void notifyFocus(bool focused);
 
     /// Asks the host to end the application after this frame.
     static void quit();

@@ -32,3 +32,11 @@ void Quad3D::faceAwayFrom(const glm::vec3& eye) {
 }
 
 }  // namespace eng
+
+namespace eng {
+
+glm::quat Quad3D::drawnRotation() const {
+    return rotation * glm::angleAxis(glm::radians(roll), glm::vec3(0, 0, 1));
+}
+
+}  // namespace eng

@@ -35,12 +35,16 @@ class Quad3D : public ComponentOf<Quad3D> {
     glm::vec3 position{0, 0, 5};
     glm::quat rotation{1, 0, 0, 0};
     glm::vec2 size{1, 1};
+    /// Degrees about the quad's own forward axis, after `rotation` (an arrow's direction).
+    float roll = 0;
     std::string picture;  // asset name
     uint8_t alpha = 255;
 
     /// Turns the quad so that its forward axis points from `eye` through it and on (it shows its
     /// back to the camera, as dated markers in the camera puzzle do).
     void faceAwayFrom(const glm::vec3& eye);
+    /// The rotation drawn: `rotation`, then the roll.
+    glm::quat drawnRotation() const;
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Picture.h"
 #include "engine/render3d/Camera3D.h"
+#include "engine/render3d/View3D.h"
 
 namespace eng {
 
@@ -16,7 +17,27 @@ void Layer3D::draw(SDL_Renderer* renderer, Scene& scene, const Camera3D& camera,
                    int height) {
     std::vector<Quad3D*> quads;
     scene.root().getComponentsInChildren<Quad3D>(quads);
-    const glm::mat4 vp = camera.viewProjection(static_cast<float>(width) / std::max(1, height));
+    // Quads inside a View3D are drawn by that view, in the UI's order: not twice.
+    std::erase_if(quads, [](Quad3D* q) {
+        for (const Object* o = q->object().parent(); o; o = o->parent())
+            if (o->getComponent<View3D>()) return true;
+        return false;
+    });
+    drawQuads(renderer, quads, camera,
+              SDL_FRect{0, 0, static_cast<float>(width), static_cast<float>(height)});
+}
+
+void Layer3D::draw(SDL_Renderer* renderer, const Object& root, const Camera3D& camera,
+                   const SDL_FRect& viewport) {
+    std::vector<Quad3D*> quads;
+    root.getComponentsInChildren<Quad3D>(quads);
+    drawQuads(renderer, quads, camera, viewport);
+}
+
+void Layer3D::drawQuads(SDL_Renderer* renderer, const std::vector<Quad3D*>& quads,
+                        const Camera3D& camera, const SDL_FRect& viewport) {
+    if (quads.empty()) return;
+    const glm::mat4 vp = camera.viewProjection(viewport.w / std::max(1.0f, viewport.h));
     constexpr int N = kSubdivisions;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -28,8 +49,10 @@ void Layer3D::draw(SDL_Renderer* renderer, Scene& scene, const Camera3D& camera,
         vertices.clear();
         indices.clear();
         bool behind = false;
-        const glm::vec3 right = q->rotation * glm::vec3(q->size.x, 0, 0);
-        const glm::vec3 up = q->rotation * glm::vec3(0, q->size.y, 0);
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+        const glm::quat rot = q->drawnRotation();
+        const glm::vec3 right = rot * glm::vec3(q->size.x, 0, 0);
+        const glm::vec3 up = rot * glm::vec3(0, q->size.y, 0);
         const glm::vec3 corner = q->position - right * 0.5f - up * 0.5f;
         for (int j = 0; j <= N && !behind; ++j)
             for (int i = 0; i <= N; ++i) {
@@ -41,11 +64,18 @@ void Layer3D::draw(SDL_Renderer* renderer, Scene& scene, const Camera3D& camera,
                     behind = true;
                     break;
                 }
-                const float x = (clip.x / clip.w * 0.5f + 0.5f) * width;
-                const float y = (1 - (clip.y / clip.w * 0.5f + 0.5f)) * height;
+                const float x = viewport.x + (clip.x / clip.w * 0.5f + 0.5f) * viewport.w;
+                const float y = viewport.y + (1 - (clip.y / clip.w * 0.5f + 0.5f)) * viewport.h;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
                 vertices.push_back(SDL_Vertex{{x, y}, {255, 255, 255, q->alpha}, {u, v}});
             }
-        if (behind) continue;
+        // Behind the camera, or wholly outside the view: nothing to fill.
+        if (behind || maxX < viewport.x || minX > viewport.x + viewport.w || maxY < viewport.y ||
+            minY > viewport.y + viewport.h)
+            continue;
         for (int j = 0; j < N; ++j)
             for (int i = 0; i < N; ++i) {
                 const int a = j * (N + 1) + i, b = a + 1, c = a + N + 1, d = c + 1;

@@ -2,19 +2,32 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 namespace eng {
 
 class Scene;
+class Object;
 class Camera3D;
+class Quad3D;
 
-/// Draws the scene's 3D quads as seen by a camera, behind the UI. Each quad is cut into a 16 x 16
-/// grid, because SDL_RenderGeometry maps textures affinely and a perspective quad drawn as two
-/// triangles would bend its picture.
+/// Draws 3D quads as seen by a camera. Each quad is cut into a 16 x 16 grid, because
+/// SDL_RenderGeometry maps textures affinely and a perspective quad drawn as two triangles would
+/// bend its picture; the small triangles also keep SDL's software renderer away from the large
+/// slanted triangles it cannot fill safely.
 class Layer3D {
   public:
     static constexpr int kSubdivisions = 16;
+    /// Every quad of the scene, over the whole screen (behind a camera-space canvas).
     static void draw(SDL_Renderer* renderer, Scene& scene, const Camera3D& camera, int width,
                      int height);
+    /// The active quads under `root`, into the pixel rectangle `viewport`.
+    static void draw(SDL_Renderer* renderer, const Object& root, const Camera3D& camera,
+                     const SDL_FRect& viewport);
+
+  private:
+    static void drawQuads(SDL_Renderer* renderer, const std::vector<Quad3D*>& quads,
+                          const Camera3D& camera, const SDL_FRect& viewport);
 };
 
 }  // namespace eng

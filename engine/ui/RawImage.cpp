@@ -16,11 +16,23 @@ void RawImage::draw(RenderContext& ctx) {
     if (!source_) return;
     SDL_Texture* tex = source_->currentTexture(ctx.renderer());
     if (!tex) return;
-    const SDL_FRect dst = ctx.toScreen(ctx.worldRect);
+    SDL_FRect dst = ctx.toScreen(ctx.worldRect);
+    // A negative scale mirrors the picture on that axis (a camera that gives it upside down).
+    int flip = mirrored_ ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    if (dst.w < 0) {
+        dst.x += dst.w;
+        dst.w = -dst.w;
+        flip ^= SDL_FLIP_HORIZONTAL;
+    }
+    if (dst.h < 0) {
+        dst.y += dst.h;
+        dst.h = -dst.h;
+        flip ^= SDL_FLIP_VERTICAL;
+    }
     SDL_SetTextureColorMod(tex, color_.r, color_.g, color_.b);
     SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::clamp(color_.a * ctx.alpha, 0.0f, 255.0f)));
     SDL_RenderCopyExF(ctx.renderer(), tex, nullptr, &dst, -ctx.worldRotation, nullptr,
-                      mirrored_ ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace eng

@@ -31,9 +31,11 @@ class TelefonoEnProceso {
     using Sembrar = std::function<void(eng::Preferences&)>;
 
     explicit TelefonoEnProceso(Sembrar sembrar = nullptr,
-                               const std::string& layout = "layouts/main.xml") {
+                               const std::string& layout = "layouts/main.xml",
+                               bool giroscopio = false) {
         eng::Assets::setRoot(ZV_CONTENT_DIR);
-        host_ = std::make_unique<eng::Host>(eng::Host::Options{true, 1080, 1920, folder_.path()});
+        host_ = std::make_unique<eng::Host>(
+            eng::Host::Options{true, 1080, 1920, folder_.path(), giroscopio});
         eng::registerEngineWidgets(registry_);
         zv::registerGameComponents(registry_);
         if (sembrar) {

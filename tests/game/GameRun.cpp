@@ -29,7 +29,7 @@ std::string ReadAll(const std::string& path) {
 }  // namespace
 
 GameRun GameRun::play(const std::string& dataDir, const std::string& script,
-                      const std::string& lang) {
+                      const std::string& lang, const std::string& extra) {
     namespace fs = std::filesystem;
     fs::create_directories(dataDir);
     // Script and log live beside the data folder, not in it: the game owns its folder.
@@ -44,6 +44,7 @@ GameRun GameRun::play(const std::string& dataDir, const std::string& script,
                           Quoted(ZV_GAME_BINARY) + " --offscreen --data-dir " + Quoted(dataDir) +
                           " --script " + Quoted(scriptFile);
     if (!lang.empty()) command += " --lang " + lang;
+    if (!extra.empty()) command += " " + extra;
     command += " 2>" + Quoted(logFile);
 
     GameRun run;

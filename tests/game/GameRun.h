@@ -15,9 +15,9 @@ struct GameRun {
     std::string log;
 
     /// Runs the game on `dataDir` with `script`; `lang` ("es", "en" or "") is the first-start
-    /// choice made for the player.
+    /// choice made for the player; `extra` are more options of the game ("--simulate-gyro").
     static GameRun play(const std::string& dataDir, const std::string& script,
-                        const std::string& lang = "");
+                        const std::string& lang = "", const std::string& extra = "");
 
     /// Lines that start with "error:".
     std::vector<std::string> errors() const;

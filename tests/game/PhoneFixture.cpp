@@ -52,7 +52,7 @@ void PhoneFixture::YaPresentado(int _lang) {
 }
 
 GameRun PhoneFixture::Jugar(const std::string& _script, const std::string& _lang) {
-    return GameRun::play(datos_, _script, _lang);
+    return GameRun::play(datos_, _script, _lang, opciones_);
 }
 
 GameRun PhoneFixture::JugarSinFallos(const std::string& _script, const std::string& _lang) {

@@ -49,6 +49,8 @@ class PhoneFixture : public ::testing::Test {
     /// The line of the `_n`-th (from 0) `dump #Column` answer of a run, or the end.
     static size_t Volcado(const GameRun& _run, int _n);
 
+    /// More options of the game for every launch of the test ("--simulate-gyro").
+    std::string opciones_;
     eng::testing::TempFolder tmp_;
     std::string datos_ = tmp_.file("phone");
 };

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/backend/sdl/SdlSensors.h"
 #include "engine/core/FrameDirty.h"
+#include "engine/platform/Gyroscope.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/EventSystem.h"
 
@@ -12,6 +14,9 @@ namespace {
 constexpr int kMouseFinger = 0;
 constexpr int kPinnedFinger = 1;
 constexpr int kFirstTouchFinger = 2;
+// The simulated gyroscope: degrees per arrow key press and per pixel dragged.
+constexpr float kKeyTurn = 4.0f;
+constexpr float kDragTurn = 0.25f;
 }  // namespace
 
 SdlWindowBackend::SdlWindowBackend(int width, int height) {
@@ -42,9 +47,11 @@ SdlWindowBackend::SdlWindowBackend(int width, int height) {
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0)
         dpi_ = ddpi;
     updateViewport();
+    if (!Gyroscope::simulated()) sensors_ = std::make_unique<SdlSensors>();
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
+    sensors_.reset();
     // Shared pictures keep textures of this renderer: they go before it does.
     PictureCache::instance().releaseTextures();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -108,11 +115,57 @@ void SdlWindowBackend::toggleFullScreen() {
     FrameDirty::mark();
 }
 
+bool SdlWindowBackend::turnGyro(const SDL_Event& e) {
+    if (!Gyroscope::simulated()) return false;
+    switch (e.type) {
+        case SDL_KEYDOWN:
+            switch (e.key.keysym.sym) {
+                case SDLK_LEFT:
+                    Gyroscope::turn(-kKeyTurn, 0);
+                    return true;
+                case SDLK_RIGHT:
+                    Gyroscope::turn(kKeyTurn, 0);
+                    return true;
+                case SDLK_UP:
+                    Gyroscope::turn(0, kKeyTurn);
+                    return true;
+                case SDLK_DOWN:
+                    Gyroscope::turn(0, -kKeyTurn);
+                    return true;
+                default:
+                    return false;
+            }
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_MIDDLE ||
+                (e.button.button == SDL_BUTTON_LEFT && (SDL_GetModState() & KMOD_SHIFT))) {
+                gyroDrag_ = true;
+                return true;
+            }
+            return false;
+        case SDL_MOUSEBUTTONUP:
+            if (gyroDrag_ && (e.button.button == SDL_BUTTON_MIDDLE ||
+                              (e.button.button == SDL_BUTTON_LEFT && !mouseDown_))) {
+                gyroDrag_ = false;
+                return true;
+            }
+            return false;
+        case SDL_MOUSEMOTION:
+            if (!gyroDrag_) return false;
+            // Dragging moves the scene under the pointer, as a finger pans a picture.
+            Gyroscope::turn(-e.motion.xrel * kDragTurn, e.motion.yrel * kDragTurn);
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool SdlWindowBackend::pumpEvents(EventSystem& events) {
     using K = InputEvent::Kind;
     SDL_Event e;
     bool running = true;
+    if (sensors_) sensors_->poll();
     while (SDL_PollEvent(&e)) {
+        if (turnGyro(e)) continue;
         switch (e.type) {
             case SDL_QUIT:
                 // Closing the window keeps everything, as going to the background does.

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/backend/Backend.h"
 #include "engine/core/Types.h"
 
 namespace eng {
 
+class SdlSensors;
+
 /// A desktop or phone window. On desktop the phone is a portrait 9:16 area letterboxed inside a
 /// resizable window; the mouse is finger 0, right-click (or Ctrl+click) pins a second finger where
-/// it is clicked until clicked again, Escape is the back key, the keyboard types.
+/// it is clicked until clicked again, Escape is the back key, the keyboard types. With a simulated
+/// gyroscope the arrow keys and dragging with the middle button (or Shift and the left button)
+/// turn the phone; a phone's own motion sensors feed the gyroscope otherwise.
 class SdlWindowBackend : public Backend {
   public:
     SdlWindowBackend(int width = 540, int height = 960);
@@ -29,6 +35,7 @@ class SdlWindowBackend : public Backend {
     void toggleFullScreen();
     Vec2 toArea(int x, int y) const;
     void togglePin(EventSystem& events, Vec2 at);
+    bool turnGyro(const SDL_Event& e);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -38,6 +45,8 @@ class SdlWindowBackend : public Backend {
     bool mouseDown_ = false;
     bool pinned_ = false;
     Vec2 pinAt_{0, 0};
+    bool gyroDrag_ = false;
+    std::unique_ptr<SdlSensors> sensors_;
 };
 
 }  // namespace eng

@@ -1,0 +1,140 @@
+// The media screens on the offscreen backend with the software renderer, whole frames as the
+// host runs them: the weather clip playing (decode on its worker, upload and draw of each new
+// picture), and the camera screen with a live feed (a video file standing in for the camera)
+// looking where the most virtual screens of the puzzle are in view, turning a little every
+// frame as a hand does. At the desktop window's size and at the phone's.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/GameComponents.h"
+#include "engine/backend/Host.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/driver/AutomationDriver.h"
+#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/EngineWidgets.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/CameraFeed.h"
+#include "engine/platform/Gyroscope.h"
+#include "engine/platform/Storage.h"
+
+namespace {
+
+// The phone in this process on the real host, a returning player past the lock screen.
+struct Phone {
+    std::string folder;
+    std::unique_ptr<eng::Host> host;
+    eng::ComponentRegistry registry;
+    std::ostringstream out;
+    std::unique_ptr<eng::AutomationDriver> driver;
+
+    Phone(int w, int h, bool gyro) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zv-media-XXXXXX");
+        if (::mkdtemp(pattern.data())) folder = pattern;
+        eng::Assets::setRoot(ZV_CONTENT_DIR);
+        host = std::make_unique<eng::Host>(eng::Host::Options{true, w, h, folder, gyro});
+        eng::registerEngineWidgets(registry);
+        zv::registerGameComponents(registry);
+        host->preferences().setInt("IDIOMA_SELECCIONADO", 0);
+        host->preferences().setInt("ZV2_INIT", 1);
+        host->preferences().setInt("DROPBOX_BLOQUEADO2", 1);
+        host->engine().scenes().registerScene(1, [this](eng::LoadProgress&) {
+            eng::LayoutLoader loader(registry);
+            eng::LayoutResult r = loader.load("layouts/main.xml");
+            auto s = std::make_unique<eng::Scene>("Movil");
+            if (r.root) s->root().addChild(std::move(r.root));
+            return s;
+        });
+        host->engine().scenes().loadScene(1);
+        driver = std::make_unique<eng::AutomationDriver>(
+            eng::AutomationDriver::Parts{host->engine(), host->ui(), host->events(),
+                                         host->preferences(), [this] { return host->step(); },
+                                         host->backend().renderer()},
+            out);
+        host->step();
+        play("down 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nwait 0.5\nup 0\nup 1\nwait 0.5\n");
+    }
+    ~Phone() {
+        driver.reset();
+        host.reset();
+        eng::Storage::useDefaultFolder();
+        std::filesystem::remove_all(folder);
+    }
+    void play(const std::string& script) {
+        std::istringstream in(script);
+        driver->runScript(in);
+    }
+    int screensInView() {
+        int n = 0;
+        eng::Object* p = host->engine().scenes().current()->root().findDescendant("CamPantallas");
+        for (size_t i = 0; p && i < p->childCount(); ++i)
+            if (p->child(i)->childCount() && p->child(i)->child(0)->activeInHierarchy()) ++n;
+        return n;
+    }
+};
+
+void BM_WeatherClipFrame(benchmark::State& state) {
+    Phone phone(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false);
+    phone.play("tap #IconoTiempo\nwait 0.2\n");
+    long frames = 0;
+    for (auto _ : state) {
+        phone.host->step();
+        // The clip lasts 8.8 s: before it ends (and its alert covers it), open it again.
+        if (++frames % 240 == 0) {
+            state.PauseTiming();
+            phone.play(
+                "key back\nwait 0.1\ntap Movil/Alertas/AlertView/Aceptar\n"
+                "tap #IconoTiempo\nwait 0.2\n");
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_WeatherClipFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+void BM_CameraPuzzleFrame(benchmark::State& state) {
+    const std::string clip =
+        (std::filesystem::temp_directory_path() / "zv-bench-camera720p.webm").string();
+    if (!std::filesystem::exists(clip))
+        std::system(("ffmpeg -y -loglevel error -f lavfi -i testsrc2=s=1280x720:r=30:d=10 "
+                     "-c:v libvpx-vp9 -crf 40 -b:v 0 -deadline realtime -pix_fmt yuv420p " +
+                     clip + " > /dev/null 2>&1")
+                        .c_str());
+    eng::CameraFeed::useFileCamera(clip, 0, false);
+    Phone phone(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+    phone.play(
+        "tap #IconoCamara\nwait 0.3\ntap #Acceder\nwait 0.5\ntap #CamFiltro1Btn\n"
+        "tap #CamEspecial1Btn\n");
+    // Where the most virtual screens are in view.
+    float bestYaw = 0, bestPitch = 0;
+    int best = -1;
+    for (int yaw = -180; yaw < 180; yaw += 5)
+        for (int pitch : {-10, 0, 10}) {
+            phone.play("look " + std::to_string(yaw) + " " + std::to_string(pitch) + "\n");
+            if (int n = phone.screensInView(); n > best) {
+                best = n;
+                bestYaw = static_cast<float>(yaw);
+                bestPitch = static_cast<float>(pitch);
+            }
+        }
+    long i = 0;
+    for (auto _ : state) {
+        // A hand never holds still: the view turns a little every frame.
+        eng::Gyroscope::look(bestYaw + static_cast<float>(i++ % 2) * 0.5f, bestPitch);
+        phone.host->step();
+    }
+    state.counters["screens"] = best;
+    eng::CameraFeed::clearFileCamera();
+}
+BENCHMARK(BM_CameraPuzzleFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

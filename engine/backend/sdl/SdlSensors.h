@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/platform/AttitudeFilter.h"
+
+namespace eng {
+
+/// The phone's motion sensors through SDL, feeding the Gyroscope. SDL has no attitude sensor
+/// type: Android's game rotation vector (its non-portable type 15) shows up as an unknown sensor
+/// and is used where present, being the platform's own fusion; otherwise the gyroscope's rates
+/// and the accelerometer go through an AttitudeFilter. A desktop has none of these.
+class SdlSensors {
+  public:
+    SdlSensors();
+    ~SdlSensors();
+    SdlSensors(const SdlSensors&) = delete;
+    SdlSensors& operator=(const SdlSensors&) = delete;
+
+    bool available() const { return rotation_ || gyro_; }
+    /// Reads the sensors once a frame.
+    void poll();
+
+  private:
+    SDL_Sensor* rotation_ = nullptr;
+    SDL_Sensor* gyro_ = nullptr;
+    SDL_Sensor* accel_ = nullptr;
+    Uint64 last_ = 0;
+    AttitudeFilter filter_;
+};
+
+}  // namespace eng
