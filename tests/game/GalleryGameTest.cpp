@@ -80,8 +80,9 @@ TEST_F(GalleryGameTest, EachLanguageShowsItsOwnPhotoSet) {
         ASSERT_EQ(run.lines.size(), 8u) << run.transcript();
         for (int i = 1; i <= 8; ++i) {
             const std::string nombre = i < 8 ? "photo" + std::to_string(i) : "whiteboard";
+            // The grid shows the photos' small copies, with the same alt texts.
             EXPECT_EQ(Atributo(run.lines[static_cast<size_t>(i - 1)], "sprite"),
-                      "images/clues/gallery/" + nombre + "_" + lang + ".png");
+                      "images/clues/gallery/thumbs/" + nombre + "_" + lang + ".png");
         }
     }
 }

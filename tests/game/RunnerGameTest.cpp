@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/framework/TelefonoEnProceso.h"
 #include "tests/game/PhoneFixture.h"
 
 namespace zvtest {
@@ -126,6 +127,15 @@ TEST_F(RunnerGameTest, FollowingTheNotesFromTrainingOneSpellsTheNotesPassword) {
     ASSERT_FALSE(cerradura.lines.empty()) << cerradura.transcript();
     EXPECT_EQ(cerradura.lines[0], "false") << letras;
     EXPECT_NE(cerradura.transcript().find("ZV2_NOTAS=1"), std::string::npos) << letras;
+}
+
+// A route map that the content does not have is found when the layout is read, not when a player
+// opens the workout: the layout is refused with the picture's name.
+TEST(RunnerController, AMissingRouteMapIsAFaultOfTheLayout) {
+    TelefonoEnProceso t;
+    EXPECT_EQ(t.Injertar("test/runner_mapa_perdido.xml", "Movil/Apps"), nullptr);
+    EXPECT_NE(t.Errores().find("images/runner/route99.png"), std::string::npos) << t.Errores();
+    EXPECT_EQ(t.Errores().find("route1.png"), std::string::npos) << t.Errores();
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ void RegistrarComponentesGaleria(eng::ComponentRegistry& _registro) {
         .field("imagenes", &G::imagenes)
         .field("imagenesES", &G::imagenesES)
         .field("imagenesEN", &G::imagenesEN)
+        .field("miniaturasES", &G::miniaturasES)
+        .field("miniaturasEN", &G::miniaturasEN)
         .field("foto", &G::foto)
         .field("contador", &G::contador)
         .field("anterior", &G::anterior)

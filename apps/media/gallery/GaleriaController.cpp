@@ -26,7 +26,8 @@ const std::vector<std::shared_ptr<eng::Picture>>& GaleriaController::Fotos() con
 }
 
 void GaleriaController::GestionarImagenesIdioma() {
-    const auto& fotos = Fotos();
+    const auto& miniaturas = lang != 0 ? miniaturasEN : miniaturasES;
+    const auto& fotos = miniaturas.empty() ? Fotos() : miniaturas;
     for (int i = 0; i < numeroImg; ++i) {
         eng::Image* ranura = imagenes[static_cast<size_t>(i)];
         // A slot without its photo stays empty rather than showing another one.

@@ -27,6 +27,10 @@ class GaleriaController : public eng::ComponentOf<GaleriaController, App> {
     /// Each photo in Spanish and in English, indexed like `imagenes`.
     std::vector<std::shared_ptr<eng::Picture>> imagenesES;
     std::vector<std::shared_ptr<eng::Picture>> imagenesEN;
+    /// Small copies of the same photos, at the grid's size, for the slots (the full photos are
+    /// for the photo opened full screen). Without them the slots show the full photos.
+    std::vector<std::shared_ptr<eng::Picture>> miniaturasES;
+    std::vector<std::shared_ptr<eng::Picture>> miniaturasEN;
     /// The number of slots, taken at creation.
     int numeroImg = 0;
 

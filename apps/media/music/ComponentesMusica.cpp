@@ -1,5 +1,6 @@
 #include "apps/media/music/ComponentesMusica.h"
 
+#include "apps/framework/LecturaDatos.h"
 #include "apps/media/music/ListaObjects.h"
 #include "apps/media/music/MusicaController.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -37,7 +38,14 @@ void RegistrarComponentesMusica(eng::ComponentRegistry& _registro) {
         .field("conjuntosBarras", &M::conjuntosBarras)
         .field("estrellas", &M::estrellas)
         .field("estrellasImg", &M::estrellasImg)
-        .field("musicaItems", &M::musicaItems)
+        // The songs and, found now, their covers.
+        .property("musicaItems",
+                  [](M& _m, const std::string& _texto, eng::LoadContext& _ctx) {
+                      if (!LeerDatos(_ctx, _texto, _m.musicaItems)) return;
+                      _m.portadas.clear();
+                      for (const MusicaItem& c : _m.musicaItems)
+                          _m.portadas.push_back(FotoDeDatos(_ctx, c.portada));
+                  })
         .field("amarillo", &M::amarillo)
         .field("rojo", &M::rojo)
         .field("azul", &M::azul)

@@ -43,11 +43,6 @@ SoundManager* Altavoz() {
 
 void MusicaController::Awake() {
     App::Awake();
-    // The covers are looked up once and decoded the first time a song shows one.
-    portadas_.clear();
-    for (const MusicaItem& m : musicaItems)
-        portadas_.push_back(m.portada.empty() ? nullptr
-                                              : eng::PictureCache::instance().get(m.portada));
     LanguageTranslation();
 }
 
@@ -98,8 +93,8 @@ void MusicaController::OpenCancion(int index) {
         Escribir(titulo, Language::NOMBRE_NO_ENCONTRADO[lang]);
         Escribir(album, musicaItems[static_cast<size_t>(index)].album[lang]);
         EstrellasLlenas(0);
-        if (portada && static_cast<size_t>(index) < portadas_.size())
-            portada->setSprite(portadas_[static_cast<size_t>(index)]);
+        if (portada && static_cast<size_t>(index) < portadas.size())
+            portada->setSprite(portadas[static_cast<size_t>(index)]);
     }
     App::OpenPreview();
 }
@@ -110,8 +105,8 @@ void MusicaController::DatosCancionEnPreview() {
     Escribir(titulo, cancion.titulo[lang]);
     Escribir(album, cancion.album[lang]);
     EstrellasLlenas(cancion.estrellas[lang]);
-    if (portada && static_cast<size_t>(currentCancion) < portadas_.size())
-        portada->setSprite(portadas_[static_cast<size_t>(currentCancion)]);
+    if (portada && static_cast<size_t>(currentCancion) < portadas.size())
+        portada->setSprite(portadas[static_cast<size_t>(currentCancion)]);
 }
 
 void MusicaController::EstrellasLlenas(int _llenas) {

@@ -94,7 +94,11 @@ class MusicaController : public eng::ComponentOf<MusicaController, App> {
     bool Revelado() const;
 
     Ecualizador ecualizador_;
-    std::vector<std::shared_ptr<eng::Picture>> portadas_;
+
+  public:
+    /// The cover of each song, found when the layout is read (a missing one is a fault of the
+    /// layout).
+    std::vector<std::shared_ptr<eng::Picture>> portadas;
 };
 
 }  // namespace zv

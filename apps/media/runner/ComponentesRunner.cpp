@@ -1,5 +1,6 @@
 #include "apps/media/runner/ComponentesRunner.h"
 
+#include "apps/framework/LecturaDatos.h"
 #include "apps/media/runner/RunnerController.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/ui/Image.h"
@@ -11,7 +12,14 @@ void RegistrarComponentesRunner(eng::ComponentRegistry& _registro) {
     using R = RunnerController;
     _registro.add<R>()
         .inherit("App")
-        .field("entrenamientos", &R::entrenamientos)
+        // The workouts and, found now, their maps: each is decoded when a workout first shows it.
+        .property("entrenamientos",
+                  [](R& _r, const std::string& _texto, eng::LoadContext& _ctx) {
+                      if (!LeerDatos(_ctx, _texto, _r.entrenamientos)) return;
+                      _r.mapas.clear();
+                      for (const EntramientoItem& w : _r.entrenamientos)
+                          _r.mapas.push_back(FotoDeDatos(_ctx, w.mapa));
+                  })
         .field("entrenamientosText", &R::entrenamientosText)
         .field("entrenamientosResumen", &R::entrenamientosResumen)
         .field("mapa", &R::mapa)

@@ -3,7 +3,6 @@
 #include "apps/framework/AlertViewClues.h"
 #include "apps/media/runner/RunnerTextos.h"
 #include "engine/core/Object.h"
-#include "engine/render/Picture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,10 +27,6 @@ void Remapear(std::vector<T*>& _lista, const eng::CloneMap& _map) {
 
 void RunnerController::Awake() {
     App::Awake();
-    // The maps are looked up once; each is decoded the first time a workout shows it.
-    mapas_.clear();
-    for (const EntramientoItem& w : entrenamientos)
-        mapas_.push_back(w.mapa.empty() ? nullptr : eng::PictureCache::instance().get(w.mapa));
     LanguageTranslation();
 }
 
@@ -74,8 +69,8 @@ void RunnerController::SetData() {
         Escribir(in_nota_txt, w.nota);
     }
     Escribir(in_nota_desc_txt, w.notaDescripcion[lang]);
-    if (mapa && static_cast<size_t>(current) < mapas_.size())
-        mapa->setSprite(mapas_[static_cast<size_t>(current)]);
+    if (mapa && static_cast<size_t>(current) < mapas.size())
+        mapa->setSprite(mapas[static_cast<size_t>(current)]);
 }
 
 void RunnerController::OpenPreview() {

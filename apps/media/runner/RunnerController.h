@@ -60,9 +60,9 @@ class RunnerController : public eng::ComponentOf<RunnerController, App> {
 
     void remapReferences(const eng::CloneMap& map) override;
 
-  private:
-    /// The route maps, by workout, looked up once.
-    std::vector<std::shared_ptr<eng::Picture>> mapas_;
+    /// The route map of each workout, found when the layout is read (a missing one is a fault
+    /// of the layout).
+    std::vector<std::shared_ptr<eng::Picture>> mapas;
 };
 
 }  // namespace zv
