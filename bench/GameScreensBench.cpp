@@ -75,4 +75,39 @@ const bool kAppScreens = [] {
     return true;
 }();
 
+// Screens inside the document and utility apps, each open as a player leaves it: the notes'
+// task list, an open document, the private box's page (aims 4 ms and 16 ms).
+struct PantallaInterior {
+    const char* nombre;
+    std::vector<std::string> claves;
+    const char* abrir;
+};
+const PantallaInterior kInteriores[] = {
+    {"NotesTasks", {"ZV2_NOTAS"}, "tap #IconoNotas\nwait 0.5\ntap #NotaTareas\nwait 0.2\n"},
+    {"DocumentsGrids",
+     {"ZV2_DOCUMENTOS"},
+     "tap #IconoDocumentos\nwait 0.5\ntap #DocCuadros\nwait 0.2\n"},
+    {"BoxToBoxPrivatePage",
+     {"ZV2_DROPBOX"},
+     "tap #IconoBoxToBox\nwait 0.5\ntap #CajaPrivada\nwait 0.2\n"},
+};
+
+void BM_AppInsideFrame(benchmark::State& state, const PantallaInterior& p) {
+    PhoneInProcess::Options o = sized(state);
+    o.keys = p.claves;
+    PhoneInProcess phone(o);
+    if (!phone.ok() || !phone.play(p.abrir)) return state.SkipWithError("the screen did not open");
+    drawFrames(state, phone);
+}
+
+const bool kInteriorScreens = [] {
+    for (const PantallaInterior& p : kInteriores)
+        benchmark::RegisterBenchmark((std::string("BM_AppInsideFrame/") + p.nombre).c_str(),
+                                     BM_AppInsideFrame, p)
+            ->Args({540, 960})
+            ->Args({1080, 1920})
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
 }  // namespace

@@ -70,6 +70,8 @@ class PhoneInProcess {
         /// Rows added to a chat's history before the phone starts (a long final phase).
         std::string lengthenChat;
         int chatRows = 0;
+        /// Progress flags stored before the phone starts (apps whose locks are already open).
+        std::vector<std::string> keys;
     };
 
     explicit PhoneInProcess(const Options& options) {
@@ -86,6 +88,8 @@ class PhoneInProcess {
         prefs.setInt("ZV2_INIT", 1);
         prefs.setInt("DROPBOX_BLOQUEADO2", 1);
         prefs.setInt("ZV2_MAPAS", 1);
+        for (const std::string& key : options.keys)
+            prefs.setInt(key, 1);
         prefs.save();
         eng::registerEngineWidgets(registry_);
         zv::registerGameComponents(registry_);

@@ -33,6 +33,8 @@ class ClueSources {
         fs::create_directories(root_ / "content/layouts/apps");
         fs::copy_file(content / "layouts/apps/calculator.xml",
                       root_ / "content/layouts/apps/calculator.xml");
+        // The notes' task colours and signs are checked against the things-to-do picture.
+        fs::copy_file(content / "layouts/apps/notes.xml", root_ / "content/layouts/apps/notes.xml");
         fs::copy(content / "data", root_ / "content/data", fs::copy_options::recursive);
     }
     ~ClueSources() {
@@ -232,6 +234,21 @@ const Disagreement kDisagreements[] = {
      "<emails>"},
     {"MailUserNumberInsideALongerOne", "data/email/messages.xml", "user number is 5290417.",
      "user number is 52904170.", "no message's en body gives answer RECETAS_USUARIO", "<emails>"},
+    {"NotesPaletteColourOtherThanThePictures", "layouts/apps/notes.xml",
+     "colores=\"#9E9E9E #43A047 #1E88E5 #E53935\"", "colores=\"#9E9E9E #43A047 #1E88E6 #E53935\"",
+     "the notes palette's colour 2 is #1E88E6, but the things-to-do picture draws blue as #1E88E5",
+     "<NotasController"},
+    {"NotesSignsSwapped", "layouts/apps/notes.xml", "signos=\"— ● ■ ▲\"", "signos=\"— ■ ● ▲\"",
+     "the notes palette's sign 1 is ■, but the things-to-do picture marks green with ●",
+     "<NotasController"},
+    {"NotesTaskStartsOutsideThePalette", "layouts/apps/notes.xml",
+     "<object name=\"TareaLeer\" anchorMin=\"0 1\" anchorMax=\"1 1\" pivot=\"0 1\" pos=\"40 -294\" "
+     "size=\"-80 114\">\n          <Image sprite=\"images/ui/button.png\" slice=\"40 40 40 40\" "
+     "color=\"#9E9E9E\"/>",
+     "<object name=\"TareaLeer\" anchorMin=\"0 1\" anchorMax=\"1 1\" pivot=\"0 1\" pos=\"40 -294\" "
+     "size=\"-80 114\">\n          <Image sprite=\"images/ui/button.png\" slice=\"40 40 40 40\" "
+     "color=\"#123456\"/>",
+     "the task leer starts in #123456, no colour of the palette", "color=\"#123456\""},
     {"RecipeDoughGramsChanged", "data/recipes/pizza.xml", "gramos=\"300\"", "gramos=\"310\"",
      "the dough weighs 860 g, whose half is not answer MUSICA (425", "<grupo>"},
     {"RecipeDoughIngredientWithoutGrams", "data/recipes/pizza.xml",

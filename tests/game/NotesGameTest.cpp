@@ -324,5 +324,30 @@ TEST_F(NotesGameTest, TheTasksTakeTheirColoursFromTheDocumentsOnlyOnceTheDocumen
     }
 }
 
+TEST_F(NotesGameTest, EachPuzzleHasAOneCluePanelOfItsOwn) {
+    YaPresentado(1);
+    Guardar({{"ZV2_NOTAS", 1}});
+    const std::string panel = kApp + "/PistasNotas";
+    const std::string botones = "visible " + panel + "/Tarjeta/Pista1\nvisible " + panel +
+                                "/Tarjeta/Pista2\nvisible " + panel + "/Tarjeta/PistaSolucion\n";
+    GameRun run = JugarSinFallos(
+        Abrir() + "tap #NotaCompra\nwait 0.2\ntap " + kCompra + "/PistaCompra\n" + botones +
+        "tap #Pista1\n" + kAlerta + "tap =ACCEPT\ntap #CerrarPistas\nkey back\nwait 0.2\n" +
+        "tap #NotaTareas\nwait 0.2\ntap " + kTareas + "/PistaTareas\n" + botones + "tap #Pista1\n" +
+        kAlerta + "tap =ACCEPT\n" +
+        // Leaving the app (the phone's back key: the panel
+        // covers the bar) closes the panel.
+        "key back\nwait 0.2\nkey back\nwait 0.2\nvisible " + panel + "\nquit\n");
+    ASSERT_EQ(run.lines.size(), 11u) << run.transcript();
+    for (size_t desde : {0u, 5u}) {
+        EXPECT_EQ(run.lines[desde] + run.lines[desde + 1] + run.lines[desde + 2], "truefalsefalse");
+        EXPECT_EQ(run.lines[desde + 3], "CLUE");
+        EXPECT_FALSE(run.lines[desde + 4].empty());
+    }
+    EXPECT_EQ(run.lines[4], "Read the chats and add the missing food");
+    EXPECT_NE(run.lines[9], run.lines[4]);
+    EXPECT_EQ(run.lines[10], "false");
+}
+
 }  // namespace
 }  // namespace zvtest

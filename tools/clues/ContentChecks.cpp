@@ -7,6 +7,7 @@
 #include "tools/clues/GalleryClues.h"
 #include "tools/clues/MailClues.h"
 #include "tools/clues/MusicFavourite.h"
+#include "tools/clues/NotesClues.h"
 #include "tools/clues/PhoneGhostContact.h"
 #include "tools/clues/RecipeClues.h"
 #include "tools/clues/RunnerNotes.h"
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<ContentCheck>> allContentChecks() {
     checks.push_back(std::make_unique<MailClues>());
     checks.push_back(std::make_unique<RecipeClues>());
     checks.push_back(std::make_unique<RunnerNotesCheck>());
+    checks.push_back(std::make_unique<NotesClues>());
     return checks;
 }
 

@@ -7,6 +7,7 @@
 
 #include "tools/clues/ClueDrawing.h"
 #include "tools/clues/DataAttributes.h"
+#include "tools/clues/TaskColours.h"
 
 namespace zv::clues {
 
@@ -237,18 +238,6 @@ void shortcuts(CheckContext& context, const zv::chatdb::XmlSource& source, pugi:
         context.add(std::move(image));
     }
 }
-
-struct TaskColour {
-    const char* es;
-    const char* en;
-    const char* hex;
-    const char* sign;  // a second sign, for players who cannot tell the colours apart
-};
-// The notes task palette, by the index the notes app cycles through.
-const TaskColour kColours[] = {{"gris", "grey", "#9E9E9E", "—"},
-                               {"verde", "green", "#43A047", "●"},
-                               {"azul", "blue", "#1E88E5", "■"},
-                               {"rojo", "red", "#E53935", "▲"}};
 
 std::vector<std::string> commaList(const std::string& text) {
     std::vector<std::string> out;
