@@ -9,6 +9,7 @@
 #include "apps/docs/internet/ComponentesInternet.h"
 #include "apps/docs/notes/ComponentesNotas.h"
 #include "apps/docs/phone/ComponentesTelefono.h"
+#include "apps/docs/recipes/ComponentesRecetas.h"
 #include "apps/docs/settings/ComponentesAjustes.h"
 #include "apps/framework/FrameworkComponents.h"
 #include "apps/media/gallery/ComponentesGaleria.h"
@@ -45,6 +46,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesEmail(registry);        // apps/docs/email/
     RegistrarComponentesTelefono(registry);     // apps/docs/phone/
     RegistrarComponentesMapas(registry);        // apps/media/maps/
+    RegistrarComponentesRecetas(registry);      // apps/docs/recipes/
 }
 
 }  // namespace zv
