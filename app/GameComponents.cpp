@@ -9,6 +9,7 @@
 #include "apps/docs/internet/ComponentesInternet.h"
 #include "apps/docs/notes/ComponentesNotas.h"
 #include "apps/docs/phone/ComponentesTelefono.h"
+#include "apps/docs/recipes/ComponentesRecetas.h"
 #include "apps/docs/settings/ComponentesAjustes.h"
 #include "apps/framework/FrameworkComponents.h"
 #include "apps/media/camera/ComponentesCamara.h"
@@ -51,6 +52,7 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesMapas(registry);        // apps/media/maps/
     RegistrarComponentesCamara(registry);       // apps/media/camera/
     RegistrarComponentesTiempo(registry);       // apps/media/weather/
+    RegistrarComponentesRecetas(registry);      // apps/docs/recipes/
 }
 
 }  // namespace zv

@@ -1,10 +1,12 @@
 // Update and render of the game's real screens through the real host on the offscreen backend
 // (laid out and drawn every frame, as while something on them moves): the home screen and a
 // 100-bubble chat at the desktop window's size and the phone's, every app screen at the phone's
-// (aims 4 ms and 16 ms); and the home screen's frame in which nothing changed (aim 0.1 ms).
+// (aims 4 ms and 16 ms), the pages of the browser, the mail and the recipe site at both sizes;
+// and the home screen's frame in which nothing changed (aim 0.1 ms).
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 #include "bench/PhoneInProcess.h"
 #include "engine/backend/offscreen/OffscreenBackend.h"
@@ -104,6 +106,32 @@ const bool kInteriorScreens = [] {
     for (const PantallaInterior& p : kInteriores)
         benchmark::RegisterBenchmark((std::string("BM_AppInsideFrame/") + p.nombre).c_str(),
                                      BM_AppInsideFrame, p)
+            ->Args({540, 960})
+            ->Args({1080, 1920})
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+// The pages of the browser, the mail and the recipe site, open and drawn every frame (aims
+// 4 ms and 16 ms): the news page, a message with its picture, the recipe.
+void BM_PageFrame(benchmark::State& state, const std::string& script) {
+    PhoneInProcess phone(sized(state));
+    if (!phone.ok()) return state.SkipWithError("the phone did not start");
+    // Their locks are behind the player; a lock reads its key when its app first opens.
+    for (const char* llave : {"ZV2_INTERNET", "ZV2_CORREO", "ZV2_RECETAS"})
+        phone.host().preferences().setInt(llave, 1);
+    if (!phone.play(script)) return state.SkipWithError("the page did not open");
+    drawFrames(state, phone);
+}
+
+const bool kPages = [] {
+    const std::pair<const char*, const char*> paginas[] = {
+        {"news", "tap #IconoInternet\nwait 0.5\ntap #SitioNoticias\ntap =ACEPTAR\nwait 0.5\n"},
+        {"mail", "tap #IconoEmail\nwait 0.5\ntap #FilaCorreo3\nwait 0.5\n"},
+        {"recipe", "tap #IconoRecetas\nwait 0.5\ntap #EntradaReceta\nwait 0.5\n"}};
+    for (const auto& [nombre, script] : paginas)
+        benchmark::RegisterBenchmark((std::string("BM_PageFrame/") + nombre).c_str(), BM_PageFrame,
+                                     std::string(script))
             ->Args({540, 960})
             ->Args({1080, 1920})
             ->Unit(benchmark::kMillisecond);

@@ -35,7 +35,9 @@ void VerticalLayoutGroup::rebuild() {
 
 void VerticalLayoutGroup::layoutSelf(Object& self, const Rect& parentLocal) {
     const Rect own = self.rect().computeRect(parentLocal);
-    const Rect inner{{own.min.x + left_, 0}, {std::max(0.0f, own.size.x - left_ - right_), 0}};
+    // Children are measured in the rectangle they are placed in: the group's own width (they
+    // keep their own horizontal anchors and size, so the side padding does not move them).
+    const Rect inner{{own.min.x, 0}, {own.size.x, 0}};
     float height = top_ + bottom_;
     int count = 0;
     for (size_t i = 0; i < self.childCount(); ++i) {
@@ -57,8 +59,7 @@ void VerticalLayoutGroup::layoutSelf(Object& self, const Rect& parentLocal) {
 
 void VerticalLayoutGroup::layoutChildren(Object& self, const Rect& selfLocal) {
     float cursor = top_;
-    const Rect inner{{selfLocal.min.x + left_, selfLocal.min.y},
-                     {std::max(0.0f, selfLocal.size.x - left_ - right_), selfLocal.size.y}};
+    const Rect inner{{selfLocal.min.x, selfLocal.min.y}, {selfLocal.size.x, selfLocal.size.y}};
     bool first = true;
     for (size_t i = 0; i < self.childCount(); ++i) {
         Object& c = *self.child(i);

@@ -7,7 +7,9 @@ namespace eng {
 
 /// Stacks the active children from the top down with padding and spacing, and optionally sizes
 /// its own height to fit them (a chat's list of bubbles). Children keep their own horizontal
-/// anchors, so sent bubbles can hug the right edge and received ones the left.
+/// anchors and size, so sent bubbles can hug the right edge and received ones the left; they are
+/// measured at the width they are placed in, and only the top and bottom padding count (inset a
+/// child with its own size: `size="-80 0"`).
 class VerticalLayoutGroup : public ComponentOf<VerticalLayoutGroup>, public LayoutController {
   public:
     static constexpr const char* kTypeName = "VerticalLayoutGroup";

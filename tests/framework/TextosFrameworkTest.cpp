@@ -12,6 +12,7 @@
 #include "apps/docs/internet/InternetTextos.h"
 #include "apps/docs/notes/NotasTextos.h"
 #include "apps/docs/phone/TelefonoTextos.h"
+#include "apps/docs/recipes/RecetasTextos.h"
 #include "apps/framework/AlertViewCluesTextos.h"
 #include "apps/framework/ConversionTexto.h"
 #include "apps/media/gallery/GaleriaTextos.h"
@@ -39,6 +40,7 @@ TEST(TextosFramework, CaptionsAndFixedTextsWordForWord) {
              Esperado{zv::BloqueoPrincipalTextos::DESBLOQUEO_PISTA_1,
                       "Pulsar 2 a la vez te hará acceder",
                       "Pressing 2 at a time will make you access"},
+             Esperado{zv::RecetasTextos::PIZZA_ATUN, "Pizza con atún", "Tuna Pizza"},
              Esperado{zv::EmailTextos::APP_NO_DISPONIBLE, "Pistas no disponibles. Vuelve más tarde",
                       "Clues not available. Come back later"},
              Esperado{zv::EmailTextos::CONTRASEÑA_NO_DISPONIBLE,

@@ -1,0 +1,148 @@
+// The middle of the chain played through, in each language, from the browser's lock to the music
+// lock: every answer is read from the screen as a player reads it (a solution clue, a picture's
+// alt text, a reveal, a message, a recipe). The weather clip is not on the phone yet: the
+// browser's code comes from its lock's solution clue.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/KeyTextos.h"
+#include "tests/framework/TelefonoEnProceso.h"
+
+namespace zvtest {
+namespace {
+
+std::vector<std::string> Lineas(const std::string& _texto) {
+    std::vector<std::string> out;
+    std::istringstream in(_texto);
+    for (std::string l; std::getline(in, l);)
+        out.push_back(l);
+    return out;
+}
+
+// The driver writes line breaks inside a text as the two characters \n.
+std::vector<std::string> Partes(const std::string& _texto) {
+    std::vector<std::string> out;
+    std::size_t desde = 0;
+    for (std::size_t at; (at = _texto.find("\\n", desde)) != std::string::npos; desde = at + 2)
+        out.push_back(_texto.substr(desde, at - desde));
+    out.push_back(_texto.substr(desde));
+    return out;
+}
+
+class CadenaCentral : public testing::TestWithParam<int> {
+  protected:
+    static constexpr const char* kAlerta = "Movil/Alertas/AlertView/Mensaje";
+
+    // The solution clue of the app open now: the clue button, then the solution button.
+    std::string Solucion(TelefonoEnProceso& t, const std::string& _app) {
+        const std::string s =
+            t.Jugar("tap " + _app + "/Bar/Pista\ntap #PistaSolucion\ntext " + kAlerta +
+                    "\ntap Movil/Alertas/AlertView/Aceptar\n" + "tap #CerrarPistas\n");
+        return s.substr(0, s.find('\n'));
+    }
+    // Types into a field of the app open now.
+    static std::string Escribir(const std::string& _campo, const std::string& _texto) {
+        return "tap " + _campo + "\ntype " + _texto + "\n";
+    }
+};
+
+TEST_P(CadenaCentral, FromTheBrowsersLockToTheMusicLock) {
+    const int idioma = GetParam();
+    TelefonoEnProceso t([idioma](eng::Preferences& p) {
+        p.setInt(zv::KeyTextos::IDIOMA_KEY, idioma);
+        p.setInt(zv::KeyTextos::ENTRADILLA_KEY, 1);
+        // The chain up to here: the notes and the documents are open and the notes' tasks have
+        // their colours (played from the start in the notes' own chain test).
+        p.setInt(zv::KeyTextos::NOTAS_DESBLOQUEO, 1);
+        p.setInt(zv::KeyTextos::DOCUMENTOS_DESBLOQUEO, 1);
+        p.setInt(zv::KeyTextos::NOTAS_TAREAS_KEY, 1);
+    });
+    ASSERT_EQ(t.Errores(), "");
+    t.Jugar("down 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nup 0\nup 1\n");
+
+    // The browser's lock takes the weather clip's code (from the lock's own solution while the
+    // weather app is not on the phone).
+    const std::string internet = "Movil/Apps/AppInternet";
+    t.Jugar("tap #IconoInternet\n");
+    const std::string codigo = Solucion(t, internet);
+    ASSERT_TRUE(std::regex_match(codigo, std::regex("\\d{6}"))) << codigo;
+    t.Jugar(Escribir(internet + "/Bloqueo/Campo", codigo) + "tap " + internet +
+            "/Bloqueo/Entrar\n");
+    ASSERT_TRUE(t.Prefs().hasKey(zv::KeyTextos::INTERNET_DESBLOQUEO));
+
+    // The airport page: the tickets code is departures row 4's minutes and city, then arrivals
+    // row 4's gate, as the tables' pictures read.
+    const std::vector<std::string> tablas =
+        Lineas(t.Jugar("tap #SitioAeropuerto\ntap Movil/Alertas/AlertView/Aceptar\n"
+                       "dump #TablaSalidas\ndump #TablaLlegadas\n"));
+    ASSERT_EQ(tablas.size(), 2u);
+    std::smatch salida, llegada;
+    ASSERT_TRUE(std::regex_search(
+        tablas[0], salida, std::regex("&#10;4: \\d\\d:(\\d\\d) (\\S+) \\S+ \\S+ \\S+ (\\d)")))
+        << tablas[0];
+    ASSERT_TRUE(
+        std::regex_search(tablas[1], llegada, std::regex("&#10;4: \\S+ \\S+ \\S+ \\S+ \\S+ (\\d)")))
+        << tablas[1];
+    const std::string billetes = salida[1].str() + salida[2].str() + llegada[1].str();
+    t.Jugar("key back\nkey back\n");
+
+    // The tickets document opens with it and names the passenger.
+    const std::string docs = "Movil/Apps/AppDocumentos";
+    const std::string dialogo = docs + "/AlertInputDocumentos/Tarjeta/";
+    const std::string hoja =
+        t.Jugar("tap #IconoDocumentos\ntap #DocBilletes\n" + Escribir(dialogo + "Campo", billetes) +
+                "tap " + dialogo + "Verificar\ntap #DocBilletes\ndump " + docs +
+                "/Detalle/VistaBilletes/Hoja\nkey back\nkey back\n");
+    std::smatch pasajero;
+    ASSERT_TRUE(std::regex_search(hoja, pasajero, std::regex(": ([A-Z]+) ([A-Z]+)&#10;"))) << hoja;
+
+    // The notes' task list, coloured, shows the mail's password.
+    const std::string clave =
+        Lineas(t.Jugar("tap #IconoNotas\ntap #NotaTareas\ntext Movil/Apps/AppNotas/Detalle/Tareas/"
+                       "ClaveTareas/Clave\nkey back\nkey back\n"))[0];
+    const std::string correo = "Movil/Apps/AppEmail";
+    t.Jugar("tap #IconoEmail\n" + Escribir(correo + "/Bloqueo/Campo", clave) + "tap " + correo +
+            "/Bloqueo/Entrar\n");
+    ASSERT_TRUE(t.Prefs().hasKey(zv::KeyTextos::CORREO_DESBLOQUEO)) << clave;
+
+    // The recipe site's reminder gives the user number, and the hint for the password: the first
+    // name and first surname, all together, as on the tickets.
+    const std::string cuerpo =
+        t.Jugar("tap " + correo + "/Principal/Scroll/Filas/FilaCorreo1\ntext " + correo +
+                "/Detalle/Scroll/Mensaje/Cuerpo\nkey back\nkey back\n");
+    std::smatch numero;
+    ASSERT_TRUE(std::regex_search(cuerpo, numero, std::regex("\\b(\\d{7})\\b"))) << cuerpo;
+    const std::string recetas = "Movil/Apps/AppRecetas";
+    t.Jugar("tap #IconoRecetas\n" + Escribir(recetas + "/Bloqueo/Usuario", numero[1]) +
+            Escribir(recetas + "/Bloqueo/Campo", pasajero[1].str() + pasajero[2].str()) + "tap " +
+            recetas + "/Bloqueo/Entrar\n");
+    ASSERT_TRUE(t.Prefs().hasKey(zv::KeyTextos::RECETAS_DESBLOQUEO)) << pasajero[0];
+
+    // The recipe's dough: the grams of its first group, halved, open the music lock.
+    const std::string pagina = recetas + "/Detalle/Scroll/Contenido/" +
+                               (idioma ? "RecetaEn" : "RecetaEs") + "/Pagina/Ingredientes/Nombres";
+    const std::vector<std::string> cantidades =
+        Partes(Lineas(t.Jugar("tap #EntradaReceta\ntext " + pagina + "/Cantidades\n"))[0]);
+    int masa = 0;
+    for (std::size_t i = 1; i < cantidades.size() && !cantidades[i].empty(); ++i)
+        masa += std::stoi(cantidades[i]);
+    const std::string musica = "Movil/Apps/AppMusica";
+    t.Jugar("key back\nkey back\ntap #IconoMusica\n" +
+            Escribir(musica + "/Bloqueo/Campo", std::to_string(masa / 2)) + "tap " + musica +
+            "/Bloqueo/Verificar\n");
+    EXPECT_TRUE(t.Prefs().hasKey(zv::KeyTextos::MUSICA_DESBLOQUEO)) << masa;
+    EXPECT_FALSE(t.Buscar(musica + "/Bloqueo")->activeSelf());
+    EXPECT_EQ(t.Fallos(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, CadenaCentral, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int>& i) {
+                             return std::string(i.param ? "English" : "Spanish");
+                         });
+
+}  // namespace
+}  // namespace zvtest
