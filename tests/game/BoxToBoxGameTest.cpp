@@ -270,5 +270,26 @@ TEST_F(BoxToBoxGameTest, ThePrivateBoxGivesTheCameraMapsAndPhoneBackWithOneBanne
     }
 }
 
+TEST_F(BoxToBoxGameTest, ThePrivateBoxsBannerIsDroppedWhileAnotherShows) {
+    const Idioma& idioma = kIdiomas[0];
+    Preparar(idioma, "aviso", {{"ZV2_DROPBOX", 1}, {"ZV2_MAPAS", 1}});
+    GameRun pista = JugarSinFallos(Abrir() + SolucionDeCaja("CajaPrivada", idioma) + "quit\n");
+    ASSERT_EQ(pista.lines.size(), 3u) << pista.transcript();
+    // The mobile data switched on raises the chat app's banner; the box opens while it shows.
+    const std::string datos(kDatosMoviles);
+    const std::string hastaElInterruptor =
+        datos.substr(0, datos.find("tap #DataSwitch\n") + std::string("tap #DataSwitch\n").size());
+    GameRun run = JugarSinFallos(
+        std::string(kAbrir) + hastaElInterruptor + "wait 0.5\nkey back\nwait 0.5\n" +
+        "tap #IconoBoxToBox\nwait 0.5\ntap " + kCajas + "CajaPrivada\nwait 0.2\n" +
+        Escribir(pista.lines[2]) + "visible " + kCajas + "CajaPrivada/Candado\n" +
+        "text Movil/Banner/Notificacion/TituloNotificacion\nwait 6\nsounds\nprefs\nquit\n");
+    ASSERT_GE(run.lines.size(), 2u) << run.transcript();
+    EXPECT_EQ(run.lines[0], "false") << "the box opens all the same";
+    EXPECT_EQ(run.lines[1], "Witzapp") << "the banner showing is the chat app's";
+    EXPECT_EQ(std::count(run.lines.begin(), run.lines.end(), "oneshot sounds/notificacion.ogg"), 1);
+    EXPECT_TRUE(Tiene(run, "DROPBOX_BLOQUEADO2=1"));
+}
+
 }  // namespace
 }  // namespace zvtest
