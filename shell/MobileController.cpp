@@ -341,23 +341,9 @@ void MobileController::CallMethod(std::function<void()> _f) {
 }
 
 void MobileController::remapReferences(const eng::CloneMap& map) {
-    appScale = map.remap(appScale);
+    // What no layout field names: the open app and the speaker found on this object.
     currentApp = map.remap(currentApp);
-    top = map.remap(top);
-    principal = map.remap(principal);
-    bottom = map.remap(bottom);
-    mainScreenBackground = map.remap(mainScreenBackground);
-    canvas = map.remap(canvas);
-    for (auto*& t : gameIcons)
-        t = map.remap(t);
-    endGame = map.remap(endGame);
-    alertView = map.remap(alertView);
-    alertViewDoble = map.remap(alertViewDoble);
-    notification = map.remap(notification);
-    // The chat history and the chat app are outside any copy of the shell: kept as they are.
     _soundManager = map.remap(_soundManager);
-    bateria = map.remap(bateria);
-    mainCamera = map.remap(mainCamera);
 }
 
 }  // namespace zv
