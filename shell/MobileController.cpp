@@ -6,6 +6,7 @@
 #include "apps/media/maps/MapasTextos.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/layout/LayoutFault.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Keyboard.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/AppDanadaTextos.h"
 #include "shell/DiagonalRule.h"
 #include "shell/HistorialChat.h"
 #include "shell/KeyTextos.h"
@@ -143,6 +145,12 @@ void MobileController::OpenApp(eng::Object* _app) {
 
 void MobileController::Mostrar(eng::Object* _app) {
     if (!_app) return;
+    // An app whose screen could not be built stays closed and says why.
+    if (const auto* fallo = _app->getComponent<eng::LayoutFault>()) {
+        AlertView(Language::ERROR[language],
+                  AppDanadaTextos::DESCRIPCION[language] + "\n\n" + fallo->first());
+        return;
+    }
     currentApp = _app;
     _app->setActive(true);
     Activar(principal, false);

@@ -18,6 +18,9 @@ struct GameRun {
     /// choice made for the player.
     static GameRun play(const std::string& dataDir, const std::string& script,
                         const std::string& lang = "");
+    /// The same with another copy of the game (`game`, with its content beside it).
+    static GameRun playCopy(const std::string& game, const std::string& dataDir,
+                            const std::string& script, const std::string& lang = "");
 
     /// Lines that start with "error:".
     std::vector<std::string> errors() const;
