@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/layout/LayoutError.h"
+#include "engine/layout/LayoutValues.h"
+#include "engine/platform/TextJoin.h"
 #include "engine/platform/XmlSerializer.h"
 
 namespace eng {
