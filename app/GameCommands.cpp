@@ -1,7 +1,5 @@
 #include "app/GameCommands.h"
 
-#include <SDL_timer.h>
-
 #include <charconv>
 #include <optional>
 #include <string>
@@ -17,8 +15,9 @@ namespace zv {
 
 namespace {
 
-// A background load that has not finished in this much wall time has gone wrong.
-constexpr Uint64 kSceneTimeoutMs = 30000;
+// A background load that has not finished in this much game time (900 frames at 30 per second)
+// has gone wrong.
+constexpr double kSceneTimeout = 30.0;
 
 std::string_view trim(std::string_view s) {
     const char* space = " \t\r\n";
@@ -108,9 +107,10 @@ void GameCommands::waitScene(std::string_view argument) {
     auto [end, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), index);
     if (argument.empty() || ec != std::errc() || end != argument.data() + argument.size())
         return fail("waitscene: write the scene's index, as in 'waitscene 1'");
-    const Uint64 start = SDL_GetTicks64();
+    // Measured on the game's clock, so a script waits the same number of frames on any machine.
+    const double start = engine_.time().time();
     while (engine_.scenes().currentIndex() != index) {
-        if (SDL_GetTicks64() - start > kSceneTimeoutMs)
+        if (engine_.time().time() - start > kSceneTimeout)
             return fail("waitscene: the scene did not come in 30 s");
         if (!frame_()) return fail("waitscene: the game ended first");
     }

@@ -129,6 +129,11 @@ std::unique_ptr<eng::Scene> GameScenes::build(const eng::ComponentRegistry& regi
         eng::DebugLog::write(eng::joinText({"The layout ", layout, " cannot be built:\n", report}));
         return errorScene(sceneName, eng::joinText({layout, " cannot be built:\n\n", report}));
     }
+    // An app screen that cannot be built stays closed; the rest of the phone plays on.
+    if (!result.partFaults.empty())
+        eng::DebugLog::write(
+            eng::joinText({"In ", layout, ", these screens cannot be built and stay closed:\n",
+                           result.partFaults.report()}));
 
     if (!alone && layout == kBootLayout && options.language)
         if (auto* boot = result.root->getComponentInChildren<LanguageScene>(true))

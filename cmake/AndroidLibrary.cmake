@@ -7,7 +7,7 @@ option(ZV_ANDROID_LIBRARY "Build the game as libmain.so, the library SDL's Andro
 
 if(ZV_ANDROID_LIBRARY)
   add_library(main SHARED app/main.cpp app/CommandLine.cpp app/GameCommands.cpp app/GameScenes.cpp)
-  target_link_libraries(main PRIVATE zv_game)
+  target_link_libraries(main PRIVATE zv_game SDL2::SDL2)
   target_compile_definitions(main PRIVATE ZV_VERSION="${PROJECT_VERSION}" ZV_MAIN_LIBRARY=1)
   target_link_options(main PRIVATE -Wl,--no-undefined)
   # The library finds its content beside itself, like the executable.

@@ -27,9 +27,4 @@ void AssetPersistence::OnDisable() {
     }
 }
 
-void AssetPersistence::remapReferences(const eng::CloneMap& map) {
-    for (auto*& a : assets)
-        a = map.remap(a);
-}
-
 }  // namespace zv

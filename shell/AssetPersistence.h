@@ -24,7 +24,6 @@ class AssetPersistence : public eng::BehaviourOf<AssetPersistence> {
 
     void OnEnable() override;
     void OnDisable() override;
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

@@ -17,10 +17,4 @@ void CapaAlertas::OnDisable() {
     capa->setActive(otro);
 }
 
-void CapaAlertas::remapReferences(const eng::CloneMap& map) {
-    capa = map.remap(capa);
-    for (auto*& p : paneles)
-        p = map.remap(p);
-}
-
 }  // namespace zv

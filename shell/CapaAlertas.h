@@ -21,8 +21,6 @@ class CapaAlertas : public eng::BehaviourOf<CapaAlertas> {
 
     void OnEnable() override;
     void OnDisable() override;
-
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

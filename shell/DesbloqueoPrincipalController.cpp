@@ -70,10 +70,4 @@ void DesbloqueoPrincipalController::AlertPistaEntradilla(int _lang) {
     OcultarPanelPistas();
 }
 
-void DesbloqueoPrincipalController::remapReferences(const eng::CloneMap& map) {
-    for (auto*& huella : huellas)
-        huella = map.remap(huella);
-    acertijo = map.remap(acertijo);
-}
-
 }  // namespace zv

@@ -40,8 +40,6 @@ class DesbloqueoPrincipalController : public eng::BehaviourOf<DesbloqueoPrincipa
     /// The second clue, in language `_lang`.
     void AlertPistaEntradilla(int _lang);
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     void PrimeraPista();
 };

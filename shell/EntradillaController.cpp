@@ -117,9 +117,4 @@ void EntradillaController::Terminar() {
     object().setActive(false);
 }
 
-void EntradillaController::remapReferences(const eng::CloneMap& map) {
-    zonaTexto = map.remap(zonaTexto);
-    backgroundImage = map.remap(backgroundImage);
-}
-
 }  // namespace zv

@@ -74,8 +74,6 @@ class EntradillaController : public eng::BehaviourOf<EntradillaController> {
     /// half, held at 1 while above, back to 0 at 3 s, and again.
     static float PesoPulso(double _segundos);
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     eng::Sequence Inicio();
     eng::Sequence EscribirFrases(std::vector<std::string> _frases);

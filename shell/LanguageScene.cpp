@@ -73,13 +73,4 @@ eng::Sequence LanguageScene::LoadSceneAsync() {
     }
 }
 
-void LanguageScene::remapReferences(const eng::CloneMap& map) {
-    appScale = map.remap(appScale);
-    panelIdioma = map.remap(panelIdioma);
-    panelLoading = map.remap(panelLoading);
-    es = map.remap(es);
-    en = map.remap(en);
-    progressBar = map.remap(progressBar);
-}
-
 }  // namespace zv

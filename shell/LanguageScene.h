@@ -43,8 +43,6 @@ class LanguageScene : public eng::BehaviourOf<LanguageScene> {
     void Interactuable(bool _status);
     void ActualizarSlider(float progreso);
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     void EmpezarCarga();
     eng::Sequence LoadSceneAsync();

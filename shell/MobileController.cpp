@@ -6,6 +6,7 @@
 #include "apps/media/maps/MapasTextos.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/layout/LayoutFault.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Keyboard.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/AppDanadaTextos.h"
 #include "shell/DiagonalRule.h"
 #include "shell/HistorialChat.h"
 #include "shell/KeyTextos.h"
@@ -143,6 +145,12 @@ void MobileController::OpenApp(eng::Object* _app) {
 
 void MobileController::Mostrar(eng::Object* _app) {
     if (!_app) return;
+    // An app whose screen could not be built stays closed and says why.
+    if (const auto* fallo = _app->getComponent<eng::LayoutFault>()) {
+        AlertView(Language::ERROR[language],
+                  AppDanadaTextos::DESCRIPCION[language] + "\n\n" + fallo->first());
+        return;
+    }
     currentApp = _app;
     _app->setActive(true);
     Activar(principal, false);
@@ -341,23 +349,9 @@ void MobileController::CallMethod(std::function<void()> _f) {
 }
 
 void MobileController::remapReferences(const eng::CloneMap& map) {
-    appScale = map.remap(appScale);
+    // What no layout field names: the open app and the speaker found on this object.
     currentApp = map.remap(currentApp);
-    top = map.remap(top);
-    principal = map.remap(principal);
-    bottom = map.remap(bottom);
-    mainScreenBackground = map.remap(mainScreenBackground);
-    canvas = map.remap(canvas);
-    for (auto*& t : gameIcons)
-        t = map.remap(t);
-    endGame = map.remap(endGame);
-    alertView = map.remap(alertView);
-    alertViewDoble = map.remap(alertViewDoble);
-    notification = map.remap(notification);
-    // The chat history and the chat app are outside any copy of the shell: kept as they are.
     _soundManager = map.remap(_soundManager);
-    bateria = map.remap(bateria);
-    mainCamera = map.remap(mainCamera);
 }
 
 }  // namespace zv

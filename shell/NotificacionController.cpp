@@ -38,11 +38,4 @@ eng::Sequence NotificacionController::Notificar() {
     notifying = false;
 }
 
-void NotificacionController::remapReferences(const eng::CloneMap& map) {
-    notification_panel = map.remap(notification_panel);
-    notification_icon = map.remap(notification_icon);
-    notification_title = map.remap(notification_title);
-    notification_description = map.remap(notification_description);
-}
-
 }  // namespace zv

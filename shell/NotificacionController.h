@@ -33,8 +33,6 @@ class NotificacionController : public eng::BehaviourOf<NotificacionController> {
     void SetData(const std::string& _app, const std::string& _descripcion,
                  std::shared_ptr<eng::Picture> _logo);
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     eng::Sequence Notificar();
 };

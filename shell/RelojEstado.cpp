@@ -37,8 +37,4 @@ void RelojEstado::Actualizar() {
     t->setText(hora);
 }
 
-void RelojEstado::remapReferences(const eng::CloneMap& map) {
-    texto = map.remap(texto);
-}
-
 }  // namespace zv

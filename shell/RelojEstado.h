@@ -20,8 +20,6 @@ class RelojEstado : public eng::BehaviourOf<RelojEstado> {
     void OnEnable() override { Actualizar(); }
     void Update() override { Actualizar(); }
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     void Actualizar();
     int minutoMostrado_ = -1;

@@ -11,8 +11,4 @@ void SombraTexto::Copiar() {
     propio->setText(origen->text());
 }
 
-void SombraTexto::remapReferences(const eng::CloneMap& map) {
-    origen = map.remap(origen);
-}
-
 }  // namespace zv

@@ -19,8 +19,6 @@ class SombraTexto : public eng::BehaviourOf<SombraTexto> {
     void OnEnable() override { Copiar(); }
     void LateUpdate() override { Copiar(); }
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     void Copiar();
 };

@@ -7,7 +7,9 @@
 # - an app (apps/chat/, apps/media/<app>/, apps/docs/<app>/) includes its own folder,
 #   apps/framework/, fx/, shell/, engine/ and any text table, never another app's header;
 #   an app reaches the shell only through MobileController::controller, never `telefono`;
-# - every app's file lives in its own folder: nothing directly under apps/media/ or apps/docs/.
+# - every app's file lives in its own folder: nothing directly under apps/media/ or apps/docs/;
+# - the game (shell/, apps/, fx/, app/) includes no header of the libraries the engine wraps
+#   (SDL, SQLite, SQLiteCpp, pugixml, FFmpeg), but app/main.cpp's SDL_main.h.
 # Prints every fault as file:line and exits non-zero when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -83,10 +85,20 @@ while IFS= read -r file; do
 done < <(git ls-files --cached --others --exclude-standard -- engine shell apps fx app |
   grep -E '\.(h|cpp)$')
 
+# The libraries the engine wraps stay inside it.
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  rest=${hit#*:}
+  line=${rest%%:*}
+  [[ "$file" == app/main.cpp && "$rest" == *"<SDL_main.h>"* ]] && continue
+  fault "$file:$line" "game code includes no library the engine wraps (${rest#*:})"
+done < <(git grep --untracked -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(SDL|sqlite3|SQLiteCpp|pugixml|libav|libsw)' \
+  -- shell apps fx app || true)
+
 # The shell's whole object is for its own screens; apps see its services only.
 while IFS= read -r hit; do
   fault "${hit%%:*}:$(echo "$hit" | cut -d: -f2)" "an app uses MobileController::controller, not telefono"
-done < <(git grep -n 'MobileController::telefono' -- apps fx || true)
+done < <(git grep --untracked -n 'MobileController::telefono' -- apps fx || true)
 
 if [ "$faults" -gt 0 ]; then
   echo "$faults include(s) against the layers; see docs/ARCHITECTURE.md" >&2

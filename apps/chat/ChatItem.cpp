@@ -1,47 +1,48 @@
 #include "apps/chat/ChatItem.h"
 
-#include <pugixml.hpp>
-
-#include <algorithm>
-#include <cstring>
-
+#include "engine/layout/DataRecords.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/RecordFields.h"
 
 namespace zv {
 
 namespace {
 
-// The line of a byte offset given by the parser. A file in another encoding is parsed after
-// conversion to UTF-8, so the offset can lie past the end of the file: it is kept inside.
-int Linea(const std::string& _xml, std::ptrdiff_t _offset) {
-    const auto fin = _xml.begin() + std::clamp<std::ptrdiff_t>(_offset, 0, std::ssize(_xml));
-    return 1 + static_cast<int>(std::count(_xml.begin(), fin, '\n'));
-}
-
-int Linea(const std::string& _xml, pugi::xml_node _nodo) {
-    return Linea(_xml, _nodo ? _nodo.offset_debug() : 0);
-}
-
-struct Lector {
-    const std::string& xml;
-    const std::string& origen;
-    std::string& error;
-
-    bool Fallo(pugi::xml_node _nodo, const std::string& _que) {
-        if (error.empty()) error = origen + ":" + std::to_string(Linea(xml, _nodo)) + ": " + _que;
-        return false;
+// The script as it is written in its file: one <step> per exchange, each with the player's two
+// replies and the contact's answer, every text in both languages.
+struct TextosPaso {
+    std::string es;
+    std::string en;
+    static void describe(eng::RecordFields<TextosPaso>& f) {
+        f.required("es", &TextosPaso::es);
+        f.required("en", &TextosPaso::en);
     }
+};
 
-    bool Textos(pugi::xml_node _paso, const char* _nombre, std::string& _es, std::string& _en) {
-        pugi::xml_node nodo = _paso.child(_nombre);
-        if (!nodo) return Fallo(_paso, std::string("<step> has no <") + _nombre + ">");
-        pugi::xml_attribute es = nodo.attribute("es");
-        pugi::xml_attribute en = nodo.attribute("en");
-        if (!es || !en)
-            return Fallo(nodo, std::string("<") + _nombre + "> needs both 'es' and 'en'");
-        _es = es.value();
-        _en = en.value();
-        return true;
+struct PasoGuion {
+    TextosPaso primeraOpcion;
+    TextosPaso segundaOpcion;
+    TextosPaso otro;
+    static void describe(eng::RecordFields<PasoGuion>& f) {
+        f.required("primeraOpcion", &PasoGuion::primeraOpcion);
+        f.required("segundaOpcion", &PasoGuion::segundaOpcion);
+        f.required("otro", &PasoGuion::otro);
+    }
+};
+
+struct GuionChat {
+    static constexpr const char* xmlName = "ChatItem";
+    std::string chat;
+    std::string prefTuKey;
+    std::string prefOtroKey;
+    std::string prefFin;
+    std::vector<PasoGuion> step;
+    static void describe(eng::RecordFields<GuionChat>& f) {
+        f.field("chat", &GuionChat::chat);
+        f.required("prefTuKey", &GuionChat::prefTuKey);
+        f.required("prefOtroKey", &GuionChat::prefOtroKey);
+        f.field("prefFin", &GuionChat::prefFin);
+        f.field("step", &GuionChat::step);
     }
 };
 
@@ -62,56 +63,28 @@ ChatItem ChatItem::Cargar(const std::string& _key, std::string& _error) {
 
 ChatItem ChatItem::Leer(const std::string& _key, const std::string& _xml,
                         const std::string& _origen, std::string& _error) {
-    const std::string antes = _error;
-    ChatItem item = LeerPasos(_key, _xml, _origen, _error);
-    if (_error != antes) {
-        // Half a script is no script: a player must never get the steps before a fault.
-        ChatItem roto;
-        roto.chat = _key;
-        roto.fallo = _error.empty() ? _origen + ": cannot be read" : _error;
-        return roto;
-    }
-    return item;
-}
-
-ChatItem ChatItem::LeerPasos(const std::string& _key, const std::string& _xml,
-                             const std::string& _origen, std::string& _error) {
     ChatItem item;
     item.chat = _key;
-    Lector lector{_xml, _origen, _error};
-    pugi::xml_document doc;
-    pugi::xml_parse_result parsed = doc.load_buffer(_xml.data(), _xml.size());
-    if (!parsed) {
-        _error = _origen + ":" + std::to_string(Linea(_xml, parsed.offset)) + ": " +
-                 parsed.description();
+    GuionChat guion;
+    // A script with a fault is read as no script at all: never the steps before the fault.
+    const eng::LayoutErrors errores = eng::readDataRecord(guion, _xml, _origen);
+    if (!errores.empty()) {
+        item.fallo = errores.list().front().text();
+        if (_error.empty()) _error = item.fallo;
         return item;
     }
-    pugi::xml_node raiz = doc.document_element();
-    if (std::strcmp(raiz.name(), "ChatItem") != 0) {
-        lector.Fallo(raiz, std::string("expected <ChatItem>, found <") + raiz.name() + ">");
-        return item;
+    item.prefTuKey = std::move(guion.prefTuKey);
+    item.prefOtroKey = std::move(guion.prefOtroKey);
+    item.prefFin = std::move(guion.prefFin);
+    for (PasoGuion& paso : guion.step) {
+        item.primeraOpcion.push_back(
+            {std::move(paso.primeraOpcion.es), std::move(paso.primeraOpcion.en)});
+        item.segundaOpcion.push_back(
+            {std::move(paso.segundaOpcion.es), std::move(paso.segundaOpcion.en)});
+        item.otro.es.push_back(std::move(paso.otro.es));
+        item.otro.en.push_back(std::move(paso.otro.en));
     }
-    ChatItem leido = item;
-    leido.prefTuKey = raiz.attribute("prefTuKey").value();
-    leido.prefOtroKey = raiz.attribute("prefOtroKey").value();
-    leido.prefFin = raiz.attribute("prefFin").value();
-    if (leido.prefTuKey.empty() || leido.prefOtroKey.empty()) {
-        lector.Fallo(raiz, "<ChatItem> needs 'prefTuKey' and 'prefOtroKey'");
-        return item;
-    }
-    for (pugi::xml_node paso : raiz.children("step")) {
-        ChatYoItem primera, segunda;
-        std::string otroEs, otroEn;
-        if (!lector.Textos(paso, "primeraOpcion", primera.es, primera.en) ||
-            !lector.Textos(paso, "segundaOpcion", segunda.es, segunda.en) ||
-            !lector.Textos(paso, "otro", otroEs, otroEn))
-            return item;
-        leido.primeraOpcion.push_back(std::move(primera));
-        leido.segundaOpcion.push_back(std::move(segunda));
-        leido.otro.es.push_back(std::move(otroEs));
-        leido.otro.en.push_back(std::move(otroEn));
-    }
-    return leido;
+    return item;
 }
 
 }  // namespace zv

@@ -49,10 +49,6 @@ struct ChatItem {
     /// The same from XML text; `_origen` names it in messages.
     static ChatItem Leer(const std::string& _key, const std::string& _xml,
                          const std::string& _origen, std::string& _error);
-
-  private:
-    static ChatItem LeerPasos(const std::string& _key, const std::string& _xml,
-                              const std::string& _origen, std::string& _error);
 };
 
 }  // namespace zv

@@ -19,8 +19,6 @@ class ChatObject : public eng::ComponentOf<ChatObject> {
     eng::Image* background = nullptr;
     eng::Text* texto = nullptr;
     eng::Image* mapa = nullptr;
-
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

@@ -1,16 +1,13 @@
 #include "apps/chat/CopiaBaseDatos.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "apps/chat/FormatoHistorial.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/Database.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/SalvageRows.h"
 #include "engine/platform/Storage.h"
@@ -58,7 +55,7 @@ CopiaBaseDatos::Resultado CopiaBaseDatos::Abrir(const std::string& _ruta,
 
     std::string fallo;
     if ((resultado.conexion = AbrirValida(_ruta, fallo))) {
-        resultado.persistente = sqlite3_db_readonly(resultado.conexion->getHandle(), "main") == 0;
+        resultado.persistente = !resultado.conexion->readOnly();
         if (!resultado.persistente)
             resultado.error = "the chat history " + _ruta + " is read-only: chats are not kept";
         return resultado;
@@ -103,35 +100,32 @@ CopiaBaseDatos::Resultado CopiaBaseDatos::PaqueteDanado(const std::string& _ruta
     return _resultado;
 }
 
-int CopiaBaseDatos::Restaurar(SQLite::Database& _db, const std::string& _danada) {
+int CopiaBaseDatos::Restaurar(eng::Database& _db, const std::string& _danada) {
     const std::vector<eng::SalvageRows::Row> filas = eng::SalvageRows::read(
         _danada, "Witzapp", {"id", "mensaje_es", "mensaje_en", "chat", "tipo", "visible"});
     if (filas.empty()) return 0;
-    try {
-        SQLite::Transaction todas(_db);
-        SQLite::Statement nueva(_db,
-                                "INSERT OR IGNORE INTO Witzapp (id, mensaje_es, mensaje_en, chat, "
-                                "tipo, visible) VALUES (?, ?, ?, ?, ?, ?)");
-        SQLite::Statement visible(_db, "UPDATE Witzapp SET visible = ? WHERE id = ?");
-        for (const eng::SalvageRows::Row& fila : filas) {
-            const auto id = static_cast<int64_t>(eng::SalvageRows::integer(fila[0]));
-            nueva.bind(1, id);
-            nueva.bind(2, eng::SalvageRows::text(fila[1]));
-            nueva.bind(3, eng::SalvageRows::text(fila[2]));
-            nueva.bind(4, eng::SalvageRows::text(fila[3]));
-            nueva.bind(5, static_cast<int64_t>(eng::SalvageRows::integer(fila[4])));
-            nueva.bind(6, static_cast<int64_t>(eng::SalvageRows::integer(fila[5])));
-            nueva.exec();
-            nueva.reset();
-            visible.bind(1, static_cast<int64_t>(eng::SalvageRows::integer(fila[5])));
-            visible.bind(2, id);
-            visible.exec();
-            visible.reset();
-        }
-        todas.commit();
-    } catch (const std::exception& e) {
+    auto entero = [](const eng::SalvageRows::Value& v) {
+        return eng::DbValue(static_cast<std::int64_t>(eng::SalvageRows::integer(v)));
+    };
+    // All the rows or none: one transaction.
+    bool bien = _db.exec("BEGIN");
+    for (size_t i = 0; bien && i < filas.size(); ++i) {
+        const eng::SalvageRows::Row& fila = filas[i];
+        bien =
+            _db.run(
+                "INSERT OR IGNORE INTO Witzapp (id, mensaje_es, mensaje_en, chat, tipo, "
+                "visible) VALUES (?, ?, ?, ?, ?, ?)",
+                {entero(fila[0]), eng::SalvageRows::text(fila[1]), eng::SalvageRows::text(fila[2]),
+                 eng::SalvageRows::text(fila[3]), entero(fila[4]), entero(fila[5])}) &&
+            _db.run("UPDATE Witzapp SET visible = ? WHERE id = ?",
+                    {entero(fila[5]), entero(fila[0])});
+    }
+    if (bien) bien = _db.exec("COMMIT");
+    if (!bien) {
+        const std::string porque = _db.error();
+        _db.exec("ROLLBACK");
         eng::DebugLog::write(std::string("Chat database: the rows read from ") + _danada +
-                             " could not be kept (" + e.what() + ")");
+                             " could not be kept (" + porque + ")");
         return -1;
     }
     return static_cast<int>(filas.size());
@@ -153,18 +147,12 @@ bool CopiaBaseDatos::CopiarDelPaquete(const std::string& _ruta, const std::strin
     return true;
 }
 
-std::unique_ptr<SQLite::Database> CopiaBaseDatos::AbrirValida(const std::string& _ruta,
-                                                              std::string& _fallo) {
-    try {
-        auto db =
-            std::make_unique<SQLite::Database>(_ruta, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        if (!FormatoHistorial::EsValido(*db, _fallo)) return nullptr;
-        if (sqlite3_db_readonly(db->getHandle(), "main") == 0) FormatoHistorial::HacerDurable(*db);
-        return db;
-    } catch (const std::exception& e) {
-        _fallo = e.what();
-        return nullptr;
-    }
+std::unique_ptr<eng::Database> CopiaBaseDatos::AbrirValida(const std::string& _ruta,
+                                                           std::string& _fallo) {
+    auto db = eng::Database::open(_ruta, _fallo);
+    if (!db || !FormatoHistorial::EsValido(*db, _fallo)) return nullptr;
+    if (!db->readOnly()) FormatoHistorial::HacerDurable(*db);
+    return db;
 }
 
 CopiaBaseDatos::Resultado CopiaBaseDatos::EnMemoria(const std::string& _asset,
@@ -177,31 +165,19 @@ CopiaBaseDatos::Resultado CopiaBaseDatos::EnMemoria(const std::string& _asset,
         resultado.error = "the packaged chat history " + _asset + " is missing";
         return resultado;
     }
-    // An image in memory cannot use a write-ahead log: mark it as a plain journal database
-    // (header bytes 18 and 19) before handing it over.
-    if (bytes->size() > 19) (*bytes)[18] = (*bytes)[19] = 1;
-    try {
-        auto db = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
-        const auto size = static_cast<sqlite3_int64>(bytes->size());
-        auto* image = static_cast<unsigned char*>(sqlite3_malloc64(bytes->size()));
-        if (!image) throw std::bad_alloc();
-        std::memcpy(image, bytes->data(), bytes->size());
-        const int rc =
-            sqlite3_deserialize(db->getHandle(), "main", image, size, size,
-                                SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
-        if (rc != SQLITE_OK) throw SQLite::Exception(db->getHandle(), rc);
-        std::string fallo;
-        if (!FormatoHistorial::EsValido(*db, fallo)) {
-            resultado.error = "the packaged chat history " + _asset + " is damaged (" + fallo + ")";
-            eng::DebugLog::write("Chat database: " + resultado.error);
-            return resultado;
-        }
-        resultado.conexion = std::move(db);
-    } catch (const std::exception& e) {
-        resultado.error = "the packaged chat history " + _asset + " cannot be read (" +
-                          std::string(e.what()) + ")";
+    std::string fallo;
+    auto db = eng::Database::openImage(std::move(*bytes), fallo);
+    if (!db) {
+        resultado.error = "the packaged chat history " + _asset + " cannot be read (" + fallo + ")";
         eng::DebugLog::write("Chat database: " + resultado.error);
+        return resultado;
     }
+    if (!FormatoHistorial::EsValido(*db, fallo)) {
+        resultado.error = "the packaged chat history " + _asset + " is damaged (" + fallo + ")";
+        eng::DebugLog::write("Chat database: " + resultado.error);
+        return resultado;
+    }
+    resultado.conexion = std::move(db);
     return resultado;
 }
 

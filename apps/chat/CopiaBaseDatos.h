@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-namespace SQLite {
+namespace eng {
 class Database;
 }
 
@@ -25,7 +25,7 @@ class CopiaBaseDatos {
   public:
     struct Resultado {
         /// The open history; null when there is none to show.
-        std::unique_ptr<SQLite::Database> conexion;
+        std::unique_ptr<eng::Database> conexion;
         /// True when changes reach the private file.
         bool persistente = false;
         /// What went wrong, in a line for the log; empty when nothing did.
@@ -44,8 +44,8 @@ class CopiaBaseDatos {
   private:
     static bool CopiarDelPaquete(const std::string& _ruta, const std::string& _asset,
                                  Resultado& _resultado);
-    static std::unique_ptr<SQLite::Database> AbrirValida(const std::string& _ruta,
-                                                         std::string& _fallo);
+    static std::unique_ptr<eng::Database> AbrirValida(const std::string& _ruta,
+                                                      std::string& _fallo);
     static Resultado EnMemoria(const std::string& _asset, std::string _motivo);
     static std::optional<std::string> Apartar(const std::string& _ruta);
     static Resultado PaqueteDanado(const std::string& _ruta, const std::string& _asset,
@@ -53,7 +53,7 @@ class CopiaBaseDatos {
     // Lays the rows read from a damaged copy over a fresh copy of the package: the package's
     // rows keep their texts and take the old copy's visibility, the rows played are added.
     // The number of rows kept; -1 when they could not be written.
-    static int Restaurar(SQLite::Database& _db, const std::string& _danada);
+    static int Restaurar(eng::Database& _db, const std::string& _danada);
 };
 
 }  // namespace zv

@@ -1,8 +1,7 @@
 #include "apps/chat/DataService.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include "apps/chat/CopiaBaseDatos.h"
+#include "engine/platform/Database.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Storage.h"
 
@@ -10,8 +9,8 @@ namespace zv {
 
 namespace {
 
-void LogFallo(const std::string& que, const std::exception& e) {
-    eng::DebugLog::write("Chat database: " + que + " failed: " + e.what());
+void LogFallo(const std::string& que, const std::string& porque) {
+    eng::DebugLog::write("Chat database: " + que + " failed: " + porque);
 }
 
 }  // namespace
@@ -39,20 +38,13 @@ Witzapp DataService::CrearLineaChat(std::string _mensaje_es, std::string _mensaj
                                     std::string _chat, int _tipo) {
     Witzapp linea{0, std::move(_mensaje_es), std::move(_mensaje_en), std::move(_chat), _tipo, 1};
     if (!_connection) return linea;
-    try {
-        SQLite::Statement insert(
-            *_connection,
-            "INSERT INTO Witzapp (mensaje_es, mensaje_en, chat, tipo, visible) "
-            "VALUES (?, ?, ?, ?, 1)");
-        insert.bind(1, linea.mensaje_es);
-        insert.bind(2, linea.mensaje_en);
-        insert.bind(3, linea.chat);
-        insert.bind(4, linea.tipo);
-        insert.exec();
-        linea.id = static_cast<int>(_connection->getLastInsertRowid());
-    } catch (const std::exception& e) {
-        LogFallo("adding " + linea.ToString(), e);
-    }
+    if (_connection->run("INSERT INTO Witzapp (mensaje_es, mensaje_en, chat, tipo, visible) "
+                         "VALUES (?, ?, ?, ?, 1)",
+                         {linea.mensaje_es, linea.mensaje_en, linea.chat,
+                          static_cast<std::int64_t>(linea.tipo)}))
+        linea.id = static_cast<int>(_connection->lastInsertId());
+    else
+        LogFallo("adding " + linea.ToString(), _connection->error());
     return linea;
 }
 
@@ -60,53 +52,47 @@ std::vector<Witzapp> DataService::ObtenerLineas(const std::string& query,
                                                 const std::vector<std::string>& _parametros) {
     std::vector<Witzapp> lineas;
     if (!_connection) return lineas;
-    try {
-        SQLite::Statement select(*_connection, query);
-        for (std::size_t i = 0; i < _parametros.size(); ++i)
-            select.bind(static_cast<int>(i + 1), _parametros[i]);
-        while (select.executeStep())
-            lineas.push_back(Leer(select));
-    } catch (const std::exception& e) {
-        LogFallo("reading chat lines", e);
-        lineas.clear();
+    const std::vector<eng::DbValue> valores(_parametros.begin(), _parametros.end());
+    auto filas = _connection->query(query, valores);
+    if (!filas) {
+        LogFallo("reading chat lines", _connection->error());
+        return lineas;
     }
+    for (const eng::DbRow& fila : *filas)
+        lineas.push_back(Leer(fila));
     return lineas;
 }
 
 bool DataService::UpdateBaseDatosByQuery(const std::string& query) {
     if (!_connection) return false;
-    try {
-        _connection->exec(query);
-        return true;
-    } catch (const std::exception& e) {
-        LogFallo("\"" + query + "\"", e);
-        return false;
-    }
+    if (_connection->exec(query)) return true;
+    LogFallo("\"" + query + "\"", _connection->error());
+    return false;
 }
 
 bool DataService::ActualizarCuandoActivanDatos() {
     return UpdateBaseDatosByQuery(MOSTRAR_MENSAJES_RETENIDOS);
 }
 
-Witzapp DataService::Leer(SQLite::Statement& _fila) {
+Witzapp DataService::Leer(const eng::DbRow& _fila) {
     // By column name, so a SELECT of some columns in any order still maps; others keep their
     // defaults.
     Witzapp linea;
-    for (int c = 0; c < _fila.getColumnCount(); ++c) {
-        const std::string nombre = _fila.getColumnName(c);
-        const SQLite::Column valor = _fila.getColumn(c);
+    for (std::size_t c = 0; c < _fila.size(); ++c) {
+        const std::string& nombre = _fila.name(c);
+        const eng::DbValue& valor = _fila.value(c);
         if (nombre == "id")
-            linea.id = valor.getInt();
+            linea.id = static_cast<int>(eng::DbRow::asInteger(valor));
         else if (nombre == "mensaje_es")
-            linea.mensaje_es = valor.getString();
+            linea.mensaje_es = eng::DbRow::asText(valor);
         else if (nombre == "mensaje_en")
-            linea.mensaje_en = valor.getString();
+            linea.mensaje_en = eng::DbRow::asText(valor);
         else if (nombre == "chat")
-            linea.chat = valor.getString();
+            linea.chat = eng::DbRow::asText(valor);
         else if (nombre == "tipo")
-            linea.tipo = valor.getInt();
+            linea.tipo = static_cast<int>(eng::DbRow::asInteger(valor));
         else if (nombre == "visible")
-            linea.visible = valor.getInt();
+            linea.visible = static_cast<int>(eng::DbRow::asInteger(valor));
     }
     return linea;
 }

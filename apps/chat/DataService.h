@@ -7,10 +7,10 @@
 #include "apps/chat/CopiaBaseDatos.h"
 #include "apps/chat/Witzapp.h"
 
-namespace SQLite {
+namespace eng {
 class Database;
-class Statement;
-}  // namespace SQLite
+class DbRow;
+}  // namespace eng
 
 namespace zv {
 
@@ -66,9 +66,9 @@ class DataService {
     std::string filePathAux;
 
   private:
-    static Witzapp Leer(SQLite::Statement& _fila);
+    static Witzapp Leer(const eng::DbRow& _fila);
 
-    std::unique_ptr<SQLite::Database> _connection;
+    std::unique_ptr<eng::Database> _connection;
     bool persistente_ = false;
     std::string error_;
     CopiaBaseDatos::Resultado::Reparacion reparacion_ =

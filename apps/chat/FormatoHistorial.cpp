@@ -1,25 +1,33 @@
 #include "apps/chat/FormatoHistorial.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include <set>
 
+#include "engine/platform/Database.h"
 #include "engine/platform/DebugLog.h"
 
 namespace zv {
 
-bool FormatoHistorial::EsValido(SQLite::Database& _db, std::string& _fallo) {
+bool FormatoHistorial::EsValido(eng::Database& _db, std::string& _fallo) {
     // quick_check reads every page, so a file cut short is caught here and not in the middle
     // of a conversation.
-    SQLite::Statement check(_db, "PRAGMA quick_check");
-    if (!check.executeStep() || check.getColumn(0).getString() != "ok") {
-        _fallo = check.hasRow() ? check.getColumn(0).getString() : "no answer to the check";
+    auto check = _db.query("PRAGMA quick_check");
+    if (!check) {
+        _fallo = _db.error();
+        return false;
+    }
+    if (check->empty() || eng::DbRow::asText(check->front().value(0)) != "ok") {
+        _fallo =
+            check->empty() ? "no answer to the check" : eng::DbRow::asText(check->front().value(0));
         return false;
     }
     std::set<std::string> faltan{"id", "mensaje_es", "mensaje_en", "chat", "tipo", "visible"};
-    SQLite::Statement columnas(_db, "PRAGMA table_info(Witzapp)");
-    while (columnas.executeStep())
-        faltan.erase(columnas.getColumn("name").getString());
+    auto columnas = _db.query("PRAGMA table_info(Witzapp)");
+    if (!columnas) {
+        _fallo = _db.error();
+        return false;
+    }
+    for (const eng::DbRow& columna : *columnas)
+        faltan.erase(columna.text("name"));
     if (faltan.size() == 6) {
         _fallo = "no Witzapp table";
         return false;
@@ -31,12 +39,15 @@ bool FormatoHistorial::EsValido(SQLite::Database& _db, std::string& _fallo) {
     return true;
 }
 
-void FormatoHistorial::HacerDurable(SQLite::Database& _db) {
-    const std::string modo = _db.execAndGet("PRAGMA journal_mode=WAL").getString();
-    if (modo != "wal")
-        eng::DebugLog::write("Chat database: no write-ahead log here (journal mode " + modo +
+void FormatoHistorial::HacerDurable(eng::Database& _db) {
+    auto modo = _db.query("PRAGMA journal_mode=WAL");
+    const std::string nombre =
+        modo && !modo->empty() ? eng::DbRow::asText(modo->front().value(0)) : _db.error();
+    if (nombre != "wal")
+        eng::DebugLog::write("Chat database: no write-ahead log here (journal mode " + nombre +
                              "); every change is still saved at once");
-    _db.exec("PRAGMA synchronous=FULL");
+    if (!_db.exec("PRAGMA synchronous=FULL"))
+        eng::DebugLog::write("Chat database: full sync refused (" + _db.error() + ")");
 }
 
 }  // namespace zv

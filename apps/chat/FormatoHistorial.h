@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace SQLite {
+namespace eng {
 class Database;
 }
 
@@ -12,13 +12,13 @@ namespace zv {
 class FormatoHistorial {
   public:
     /// True when the file is sound and holds the table `Witzapp` with every column of the
-    /// record; otherwise false, with the reason in `_fallo`. May throw SQLite::Exception for a
-    /// file that is not a database at all.
-    static bool EsValido(SQLite::Database& _db, std::string& _fallo);
+    /// record; otherwise false, with the reason in `_fallo` (a file that is no database at all
+    /// included).
+    static bool EsValido(eng::Database& _db, std::string& _fallo);
 
     /// Write-ahead log with full sync: each appended bubble is one commit that survives the app
     /// being killed right after, and costs a single small sync.
-    static void HacerDurable(SQLite::Database& _db);
+    static void HacerDurable(eng::Database& _db);
 
     FormatoHistorial() = delete;
 };

@@ -3,10 +3,4 @@
 #include "engine/core/Object.h"
 #include "engine/render/Picture.h"
 
-namespace zv {
-
-void WitzappItem::remapReferences(const eng::CloneMap& map) {
-    marcar_mensajes_img = map.remap(marcar_mensajes_img);
-}
-
-}  // namespace zv
+namespace zv {}  // namespace zv

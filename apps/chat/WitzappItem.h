@@ -24,8 +24,6 @@ class WitzappItem : public eng::ComponentOf<WitzappItem> {
     LocalizedText nombre{"", ""};
     std::shared_ptr<eng::Picture> imagen;
     eng::Object* marcar_mensajes_img = nullptr;
-
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

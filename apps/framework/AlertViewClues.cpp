@@ -78,12 +78,4 @@ void AlertViewClues::Cerrar() {
     object().setActive(false);
 }
 
-void AlertViewClues::remapReferences(const eng::CloneMap& map) {
-    titulo = map.remap(titulo);
-    pista1 = map.remap(pista1);
-    pista2 = map.remap(pista2);
-    pistaSolucion = map.remap(pistaSolucion);
-    cerrar = map.remap(cerrar);
-}
-
 }  // namespace zv

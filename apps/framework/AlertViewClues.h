@@ -49,8 +49,6 @@ class AlertViewClues : public eng::BehaviourOf<AlertViewClues>, public PanelPist
     void AVC_Solucion();
     /// The close button: hides the panel, nothing else.
     void Cerrar() override;
-
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

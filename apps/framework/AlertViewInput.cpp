@@ -66,13 +66,4 @@ void AlertViewInput::Cerrar() {
     object().setActive(false);
 }
 
-void AlertViewInput::remapReferences(const eng::CloneMap& map) {
-    input_password = map.remap(input_password);
-    titulo = map.remap(titulo);
-    descripcion = map.remap(descripcion);
-    aceptarBtnTexto = map.remap(aceptarBtnTexto);
-    cerrarBtnTexto = map.remap(cerrarBtnTexto);
-    contraseña_placeholder_txt = map.remap(contraseña_placeholder_txt);
-}
-
 }  // namespace zv

@@ -47,8 +47,6 @@ class AlertViewInput : public eng::BehaviourOf<AlertViewInput> {
     void AVI_Clue();
     /// The close button.
     void Cerrar();
-
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

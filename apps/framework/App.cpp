@@ -134,13 +134,4 @@ void App::BackButton() {
     if (auto* mc = MobileController::controller) mc->ActivarPrincipal();
 }
 
-void App::remapReferences(const eng::CloneMap& map) {
-    top = map.remap(top);
-    pistaAppButton = map.remap(pistaAppButton);
-    mainScreen = map.remap(mainScreen);
-    previewScreen = map.remap(previewScreen);
-    bloqueoPanel = map.remap(bloqueoPanel);
-    barName = map.remap(barName);
-}
-
 }  // namespace zv

@@ -92,8 +92,6 @@ class App : public eng::BehaviourOf<App> {
     /// The shell's clue panel, or null while there is none.
     static AlertViewClues* PanelPistas();
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     void EscucharTeclaAtras();
 };

@@ -57,8 +57,8 @@ void Bloqueo::Escribir(eng::Text* _texto, const LocalizedText& _valor) const {
 }
 
 void Bloqueo::remapReferences(const eng::CloneMap& map) {
+    // The layout's fields are remapped for every type; the overlay is this lock's own object.
     overlay = map.remap(overlay);
-    app = map.remap(app);
 }
 
 }  // namespace zv

@@ -23,10 +23,4 @@ void BloqueoCamara::Login() {
     DesactivarBloqueo();
 }
 
-void BloqueoCamara::remapReferences(const eng::CloneMap& map) {
-    Bloqueo::remapReferences(map);
-    input_password = map.remap(input_password);
-    input_password_placeholder = map.remap(input_password_placeholder);
-}
-
 }  // namespace zv

@@ -19,8 +19,6 @@ class BloqueoCamara : public eng::ComponentOf<BloqueoCamara, Bloqueo> {
     /// The check button.
     void Login();
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   protected:
     void PonerTextos() override;
 };

@@ -16,14 +16,6 @@ class BloqueoConAcertijo : public eng::ComponentOf<Derived, Bloqueo> {
     eng::Text* acertijoBloqueo = nullptr;
     eng::Text* boton_login = nullptr;
 
-    void remapReferences(const eng::CloneMap& map) override {
-        Bloqueo::remapReferences(map);
-        input_password = map.remap(input_password);
-        input_password_placeholder = map.remap(input_password_placeholder);
-        acertijoBloqueo = map.remap(acertijoBloqueo);
-        boton_login = map.remap(boton_login);
-    }
-
   protected:
     /// The riddle shown above the field.
     virtual const LocalizedText& Acertijo() const = 0;

@@ -40,11 +40,4 @@ void BloqueoCorreo::RecordarContraseña() {
                                                   : EmailTextos::CONTRASEÑA_NO_DISPONIBLE[lang]);
 }
 
-void BloqueoCorreo::remapReferences(const eng::CloneMap& map) {
-    Bloqueo::remapReferences(map);
-    input_password = map.remap(input_password);
-    input_password_placeholder = map.remap(input_password_placeholder);
-    recordar_password = map.remap(recordar_password);
-}
-
 }  // namespace zv

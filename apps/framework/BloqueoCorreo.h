@@ -21,8 +21,6 @@ class BloqueoCorreo : public eng::ComponentOf<BloqueoCorreo, Bloqueo> {
     /// The remember-password link.
     void RecordarContraseña();
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   protected:
     void PonerTextos() override;
 };

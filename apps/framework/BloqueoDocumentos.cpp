@@ -26,11 +26,4 @@ void BloqueoDocumentos::ComprobarCodigo() {
     DesactivarBloqueo();
 }
 
-void BloqueoDocumentos::remapReferences(const eng::CloneMap& map) {
-    Bloqueo::remapReferences(map);
-    input_password = map.remap(input_password);
-    input_password_placeholder = map.remap(input_password_placeholder);
-    boton_login = map.remap(boton_login);
-}
-
 }  // namespace zv

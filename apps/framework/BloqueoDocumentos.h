@@ -18,8 +18,6 @@ class BloqueoDocumentos : public eng::ComponentOf<BloqueoDocumentos, Bloqueo> {
     /// The check button.
     void ComprobarCodigo();
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   protected:
     void PonerTextos() override;
 };

@@ -25,10 +25,4 @@ void BloqueoInternet::Login() {
     DesactivarBloqueo();
 }
 
-void BloqueoInternet::remapReferences(const eng::CloneMap& map) {
-    Bloqueo::remapReferences(map);
-    input_password = map.remap(input_password);
-    input_password_placeholder = map.remap(input_password_placeholder);
-}
-
 }  // namespace zv

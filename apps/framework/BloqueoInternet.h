@@ -17,8 +17,6 @@ class BloqueoInternet : public eng::ComponentOf<BloqueoInternet, Bloqueo> {
     /// The check button.
     void Login();
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   protected:
     void PonerTextos() override;
 };

@@ -28,12 +28,4 @@ void BloqueoNotas::Login() {
     DesactivarBloqueo();
 }
 
-void BloqueoNotas::remapReferences(const eng::CloneMap& map) {
-    Bloqueo::remapReferences(map);
-    input_password = map.remap(input_password);
-    input_password_placeholder = map.remap(input_password_placeholder);
-    acertijo = map.remap(acertijo);
-    boton_login = map.remap(boton_login);
-}
-
 }  // namespace zv

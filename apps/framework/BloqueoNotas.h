@@ -19,8 +19,6 @@ class BloqueoNotas : public eng::ComponentOf<BloqueoNotas, Bloqueo> {
     /// The check button.
     void Login();
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   protected:
     void PonerTextos() override;
 };

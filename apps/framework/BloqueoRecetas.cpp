@@ -43,9 +43,8 @@ void BloqueoRecetas::RecordarContraseña() {
 
 void BloqueoRecetas::remapReferences(const eng::CloneMap& map) {
     Bloqueo::remapReferences(map);
-    input_password_usuario = map.remap(input_password_usuario);
-    input_password_placeholder = map.remap(input_password_placeholder);
-    recordar_password = map.remap(recordar_password);
+    // The two fields the layout sets through their setters (the layout's plain fields are
+    // remapped for every type).
     input_user = map.remap(input_user);
     input_password = map.remap(input_password);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <functional>
 #include <string>
+
+// SDL stays inside the engine: its types are only named here.
+struct SDL_Renderer;
 
 namespace eng {
 

@@ -36,7 +36,9 @@ class Component {
     /// A copy of this component for a copied template (fields copied; references remapped later).
     virtual std::unique_ptr<Component> clone() const = 0;
 
-    /// Points references into the copied subtree at their copies.
+    /// Points references into the copied subtree at their copies. The references a type
+    /// declares as layout fields are remapped already (DeclaredReferences); a type overrides
+    /// this only for references that no layout field names.
     virtual void remapReferences(const CloneMap&) {}
 
   private:
@@ -50,9 +52,15 @@ T* CloneMap::remap(T* original) const {
     if constexpr (std::is_base_of_v<Object, T>) {
         auto it = objects.find(original);
         return it == objects.end() ? original : it->second;
-    } else {
+    } else if constexpr (std::is_base_of_v<Component, T>) {
         auto it = components.find(original);
         return it == components.end() ? original : static_cast<T*>(it->second);
+    } else {
+        // An interface that a component implements: found by the component behind it.
+        auto it = components.find(dynamic_cast<const Component*>(original));
+        if (it == components.end()) return original;
+        T* copy = dynamic_cast<T*>(it->second);
+        return copy ? copy : original;
     }
 }
 

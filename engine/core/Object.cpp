@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/DeclaredReferences.h"
 #include "engine/core/FrameDirty.h"
 #include "engine/core/Scene.h"
 
@@ -181,8 +182,11 @@ std::unique_ptr<Object> Object::clone() const {
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
-        for (auto& c : o->components_)
+        for (auto& c : o->components_) {
+            // First what the type declares for layouts, then what only the type knows of.
+            DeclaredReferences::remap(*c, map);
             c->remapReferences(map);
+        }
         for (auto& ch : o->children_)
             stack.push_back(ch.get());
     }

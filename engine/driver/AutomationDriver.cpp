@@ -1,5 +1,7 @@
 #include "engine/driver/AutomationDriver.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>

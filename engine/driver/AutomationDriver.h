@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <functional>
 #include <istream>
 #include <map>
@@ -10,6 +8,9 @@
 #include <string_view>
 
 #include "engine/core/Types.h"
+
+// SDL stays inside the engine: its types are only named here.
+struct SDL_Renderer;
 
 namespace eng {
 

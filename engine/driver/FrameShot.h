@@ -1,8 +1,9 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <string>
+
+// SDL stays inside the engine: its types are only named here.
+struct SDL_Renderer;
 
 namespace eng {
 

@@ -8,7 +8,9 @@ namespace eng {
 void ClickBindings::add(Button& button, BoundCall call) {
     if (!call.target || !call.bind) return;
     uint64_t id = 0;
-    if (auto f = call.bind(*call.target)) id = button.onClick().addListener(std::move(f));
+    // The call dies with its target: a button never calls a controller that is gone.
+    if (auto f = call.bind(*call.target))
+        id = button.onClick().addListener(std::move(f), call.target->object().ref());
     calls_.push_back(std::move(call));
     listeners_.push_back(id);
 }
@@ -29,7 +31,8 @@ void ClickBindings::remapReferences(const CloneMap& map) {
         if (listeners_[i]) button->onClick().removeListener(listeners_[i]);
         listeners_[i] = 0;
         if (auto f = calls_[i].bind(*calls_[i].target))
-            listeners_[i] = button->onClick().addListener(std::move(f));
+            listeners_[i] =
+                button->onClick().addListener(std::move(f), calls_[i].target->object().ref());
     }
 }
 

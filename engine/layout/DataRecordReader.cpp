@@ -44,8 +44,15 @@ void DataRecordReader::fault(pugi::xml_node node, std::string message) {
     errors_.add(file_, lineOf(node), std::move(message));
 }
 
+bool DataRecordReader::isRequired(const char* name) {
+    const bool required = required_ == name;
+    required_.clear();
+    return required;
+}
+
 bool DataRecordReader::scalar(const char* name, std::string& text, int& line) {
     fields_.insert(name);
+    const bool required = isRequired(name);
     pugi::xml_attribute attribute = element_.attribute(name);
     pugi::xml_node child = element_.child(name);
     if (attribute && child) {
@@ -61,7 +68,10 @@ bool DataRecordReader::scalar(const char* name, std::string& text, int& line) {
         text = attribute.value();
         return true;
     }
-    if (!child) return false;
+    if (!child) {
+        if (required) fault(element_, joinText({"<", element_.name(), "> needs '", name, "'"}));
+        return false;
+    }
     line = lineOf(child);
     if (!textOf(child, text)) {
         fault(child, joinText({"'", name, "' should hold a value, not elements"}));
@@ -108,10 +118,14 @@ void DataRecordReader::visit(const char* name, std::string& value) {
 
 void DataRecordReader::visit(const char* name, std::vector<std::string>& values) {
     fields_.insert(name);
+    const bool required = isRequired(name);
     if (element_.attribute(name))
         return fault(element_, joinText({"'", name, "' is a list: write one <", name,
                                          "> element per entry"}));
-    if (!element_.child(name)) return;
+    if (!element_.child(name)) {
+        if (required) fault(element_, joinText({"<", element_.name(), "> has no <", name, ">"}));
+        return;
+    }
     std::vector<std::string> read;
     bool ok = true;
     for (pugi::xml_node c = element_.child(name); c; c = c.next_sibling(name)) {
@@ -127,11 +141,15 @@ void DataRecordReader::visit(const char* name, std::vector<std::string>& values)
 
 void DataRecordReader::visitRecord(const char* name, const RecordAccess& record) {
     fields_.insert(name);
+    const bool required = isRequired(name);
     if (element_.attribute(name))
         return fault(element_,
                      joinText({"'", name, "' is a record: write it as a <", name, "> element"}));
     pugi::xml_node child = element_.child(name);
-    if (!child) return;
+    if (!child) {
+        if (required) fault(element_, joinText({"<", element_.name(), "> has no <", name, ">"}));
+        return;
+    }
     if (child.next_sibling(name))
         return fault(child.next_sibling(name), joinText({"'", name, "' is given twice"}));
     DataRecordReader nested(child, lines_, file_, errors_);
@@ -140,11 +158,15 @@ void DataRecordReader::visitRecord(const char* name, const RecordAccess& record)
 
 void DataRecordReader::visitList(const char* name, ListAccess& list) {
     fields_.insert(name);
+    const bool required = isRequired(name);
     if (element_.attribute(name))
         return fault(element_, joinText({"'", name, "' is a list: write one <", name,
                                          "> element per entry"}));
     const size_t count = countChildren(element_, name);
-    if (count == 0) return;
+    if (count == 0) {
+        if (required) fault(element_, joinText({"<", element_.name(), "> has no <", name, ">"}));
+        return;
+    }
     list.resize(count);
     size_t index = 0;
     for (pugi::xml_node c = element_.child(name); c; c = c.next_sibling(name)) {

@@ -21,7 +21,8 @@ namespace eng {
 ///
 /// A plain field is an attribute or a child element holding only text. Unknown attributes and
 /// elements, repeated plain fields and values that do not parse are faults with file and line;
-/// every fault is collected, reading goes on. Fields absent from the file keep their values.
+/// every fault is collected, reading goes on. Fields absent from the file keep their values,
+/// unless the record lists them as required.
 class DataRecordReader : public FieldVisitor {
   public:
     DataRecordReader(pugi::xml_node element, const SourceLines& lines, const std::string& file,
@@ -37,8 +38,11 @@ class DataRecordReader : public FieldVisitor {
     void visit(const char* name, std::vector<std::string>& values) override;
     void visitRecord(const char* name, const RecordAccess& record) override;
     void visitList(const char* name, ListAccess& list) override;
+    void require(const char* name) override { required_ = name; }
 
   private:
+    // True, once, when `name` was announced as required; the announcement is used up.
+    bool isRequired(const char* name);
     // The text of a plain field and the line it is on; false when absent or faulty.
     bool scalar(const char* name, std::string& text, int& line);
     void fault(pugi::xml_node node, std::string message);
@@ -50,6 +54,7 @@ class DataRecordReader : public FieldVisitor {
     const std::string& file_;
     LayoutErrors& errors_;
     std::set<std::string, std::less<>> fields_;
+    std::string required_;
 };
 
 }  // namespace eng

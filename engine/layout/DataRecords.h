@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/layout/DataFile.h"
-#include "engine/layout/DataRecordReader.h"
 #include "engine/layout/LayoutError.h"
 #include "engine/layout/LayoutValues.h"
 #include "engine/platform/TextJoin.h"
@@ -13,17 +13,40 @@
 
 namespace eng {
 
+namespace detail {
+
+// The readers themselves (DataRecords.cpp, over DataRecordReader): the XML parser stays inside
+// the engine, the templates below only hand over the record's fields.
+LayoutErrors readRecordText(std::string_view text, const std::string& name, const char* root,
+                            const RecordAccess& record);
+LayoutErrors readRecordListText(std::string_view text, const std::string& name,
+                                const char* itemName, ListAccess& list);
+std::optional<std::string> readDataAsset(const std::string& name, LayoutErrors& errors);
+
+template <class R>
+class VectorAccess : public ListAccess {
+  public:
+    explicit VectorAccess(std::vector<R>& items) : items_(items) {}
+    std::size_t size() const override { return items_.size(); }
+    void resize(std::size_t count) override { items_.resize(count); }
+    void describeItem(std::size_t index, FieldVisitor& visitor) override {
+        RecordFields<R>::describe(visitor, items_[index]);
+    }
+
+  private:
+    std::vector<R>& items_;
+};
+
+}  // namespace detail
+
 /// Fills `record` from an authored data file (see DataRecordReader for the syntax); the root
 /// element is the record itself, named by R::xmlName when the record has one. On a fault the
 /// record is left as it was and every fault is given back.
 template <Record R>
 LayoutErrors readDataRecord(R& record, std::string_view text, const std::string& name) {
-    LayoutErrors errors;
-    DataFile file(text, name, detail::requiredRoot<R>(), errors);
-    if (!file.ok()) return errors;
     R loaded = record;
     detail::RootAccess<R> access(loaded);
-    DataRecordReader(file.root(), file.lines(), file.name(), errors).read(access);
+    LayoutErrors errors = detail::readRecordText(text, name, detail::requiredRoot<R>(), access);
     if (errors.empty()) record = std::move(loaded);
     return errors;
 }
@@ -33,25 +56,10 @@ LayoutErrors readDataRecord(R& record, std::string_view text, const std::string&
 template <Record R>
 LayoutErrors readDataRecords(std::vector<R>& records, std::string_view text,
                              const std::string& name) {
-    LayoutErrors errors;
-    DataFile file(text, name, nullptr, errors);
-    if (!file.ok()) return errors;
     const char* itemName = detail::requiredRoot<R>() ? detail::requiredRoot<R>() : "item";
     std::vector<R> loaded;
-    for (pugi::xml_node child : file.root().children()) {
-        if (child.type() == pugi::node_comment) continue;
-        if (child.type() != pugi::node_element || std::string_view(child.name()) != itemName) {
-            if (child.type() == pugi::node_element || !LayoutValues::trim(child.value()).empty())
-                errors.add(
-                    name, file.lines().lineOf(child.offset_debug()),
-                    joinText({"<", file.root().name(), "> holds only <", itemName, "> elements"}));
-            continue;
-        }
-        R item{};
-        detail::RootAccess<R> access(item);
-        DataRecordReader(child, file.lines(), file.name(), errors).read(access);
-        loaded.push_back(std::move(item));
-    }
+    detail::VectorAccess<R> access(loaded);
+    LayoutErrors errors = detail::readRecordListText(text, name, itemName, access);
     if (errors.empty()) records = std::move(loaded);
     return errors;
 }
@@ -60,14 +68,14 @@ LayoutErrors readDataRecords(std::vector<R>& records, std::string_view text,
 template <Record R>
 LayoutErrors loadDataRecord(R& record, const std::string& assetName) {
     LayoutErrors errors;
-    auto text = DataFile::readAsset(assetName, errors);
+    auto text = detail::readDataAsset(assetName, errors);
     return text ? readDataRecord(record, *text, assetName) : errors;
 }
 
 template <Record R>
 LayoutErrors loadDataRecords(std::vector<R>& records, const std::string& assetName) {
     LayoutErrors errors;
-    auto text = DataFile::readAsset(assetName, errors);
+    auto text = detail::readDataAsset(assetName, errors);
     return text ? readDataRecords(records, *text, assetName) : errors;
 }
 

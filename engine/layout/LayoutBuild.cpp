@@ -49,6 +49,12 @@ LayoutResult LayoutBuild::run(const std::string& name, const std::string* text) 
     std::unique_ptr<Object> root = readFile(name, text);
     if (root) ctx_.resolveAll(*root);
     LayoutResult result;
+    for (const Part& part : parts_) {
+        const LayoutErrors& faults = ctx_.partErrors(part.id);
+        if (faults.empty()) continue;
+        markFaulty(*part.root, faults);
+        result.partFaults.append(faults);
+    }
     result.errors = errors_;
     if (errors_.empty()) result.root = std::move(root);
     return result;
@@ -128,11 +134,12 @@ std::unique_ptr<Object> LayoutBuild::readFile(const std::string& name, const std
 
 std::vector<ObjectAttributes::Written> LayoutBuild::objectAttributes(File& file,
                                                                      pugi::xml_node element,
-                                                                     const char* extra) {
+                                                                     const char* extra,
+                                                                     const char* extra2) {
     std::vector<ObjectAttributes::Written> out;
     for (pugi::xml_attribute a : element.attributes()) {
         const std::string_view name = a.name();
-        if (extra && name == extra) continue;
+        if ((extra && name == extra) || (extra2 && name == extra2)) continue;
         atAttribute(file, element, a.name());
         if (!ObjectAttributes::known(name)) {
             ctx_.error(joinText({"unknown attribute '", name, "' on <", element.name(),
@@ -190,7 +197,15 @@ void LayoutBuild::readChildren(File& file, pugi::xml_node element, Object& objec
 }
 
 std::unique_ptr<Object> LayoutBuild::readInclude(File& file, pugi::xml_node element) {
-    const auto attributes = objectAttributes(file, element, "layout");
+    const auto attributes = objectAttributes(file, element, "layout", "isolated");
+    bool isolated = false;
+    if (pugi::xml_attribute a = element.attribute("isolated")) {
+        atAttribute(file, element, "isolated");
+        if (auto v = LayoutValues::toBool(a.value()))
+            isolated = *v;
+        else
+            ctx_.badValue("isolated", a.value(), "true or false");
+    }
     for (pugi::xml_node child : element.children()) {
         if (child.type() != pugi::node_element &&
             !(isText(child) && !LayoutValues::trim(child.value()).empty()))
@@ -210,12 +225,36 @@ std::unique_ptr<Object> LayoutBuild::readInclude(File& file, pugi::xml_node elem
         ctx_.error(joinText({"included layout '", name, "' must stay inside the content folder"}));
         return nullptr;
     }
+    if (!isolated) {
+        std::unique_ptr<Object> root = readFile(name, nullptr);
+        if (!root) return nullptr;
+        // The include's own attributes place the included root in this layout.
+        at(file, element);
+        ObjectAttributes::apply(attributes, *root, ctx_);
+        return root;
+    }
+    // A part on its own: its faults are set apart, and a file that cannot be read at all leaves
+    // an empty object in its place (named by the include, so that what opens it finds it).
+    const size_t before = errors_.size();
+    const int outer = ctx_.beginPart();
+    const int id = ctx_.part();
     std::unique_ptr<Object> root = readFile(name, nullptr);
-    if (!root) return nullptr;
-    // The include's own attributes place the included root in this layout.
+    ctx_.endPart(outer);
+    ctx_.partErrors(id).append(errors_.split(before));
+    if (!root) root = std::make_unique<Object>("Object");
     at(file, element);
     ObjectAttributes::apply(attributes, *root, ctx_);
+    // Marked now, so that references from the rest of the tree know to leave it alone.
+    if (!ctx_.partErrors(id).empty()) markFaulty(*root, ctx_.partErrors(id));
+    parts_.push_back({id, root.get()});
     return root;
+}
+
+void LayoutBuild::markFaulty(Object& part, const LayoutErrors& faults) {
+    part.setActive(false);
+    LayoutFault* fault = part.getComponent<LayoutFault>();
+    if (!fault) fault = &part.addComponent<LayoutFault>();
+    fault->errors = faults;
 }
 
 void LayoutBuild::readComponent(File& file, pugi::xml_node element, const ComponentType& type,

@@ -40,7 +40,10 @@ class LayoutBuild {
     void readComponent(File& file, pugi::xml_node element, const ComponentType& type,
                        Object& object);
     std::vector<ObjectAttributes::Written> objectAttributes(File& file, pugi::xml_node element,
-                                                            const char* extra);
+                                                            const char* extra,
+                                                            const char* extra2 = nullptr);
+    // Hides a part that has faults and marks it with them.
+    static void markFaulty(Object& part, const LayoutErrors& faults);
     void at(File& file, pugi::xml_node node);
     void atAttribute(File& file, pugi::xml_node node, const char* attribute);
     int lineOf(File& file, pugi::xml_node node) const;
@@ -50,6 +53,11 @@ class LayoutBuild {
     LayoutErrors errors_;
     LoadContext ctx_;
     std::vector<std::string> stack_;  // files being read, outermost first
+    struct Part {
+        int id;
+        Object* root;
+    };
+    std::vector<Part> parts_;  // isolated includes
 };
 
 }  // namespace eng

@@ -17,6 +17,14 @@ void LayoutErrors::append(const LayoutErrors& other) {
     errors_.insert(errors_.end(), other.errors_.begin(), other.errors_.end());
 }
 
+LayoutErrors LayoutErrors::split(size_t from) {
+    LayoutErrors taken;
+    if (from >= errors_.size()) return taken;
+    taken.errors_.assign(errors_.begin() + static_cast<std::ptrdiff_t>(from), errors_.end());
+    errors_.erase(errors_.begin() + static_cast<std::ptrdiff_t>(from), errors_.end());
+    return taken;
+}
+
 std::string LayoutErrors::report() const {
     std::string out;
     for (const LayoutError& e : errors_) {

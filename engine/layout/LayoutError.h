@@ -22,6 +22,8 @@ class LayoutErrors {
   public:
     void add(std::string file, int line, std::string message);
     void append(const LayoutErrors& other);
+    /// Takes away the faults from position `from` on and gives them back.
+    LayoutErrors split(size_t from);
 
     bool empty() const { return errors_.empty(); }
     size_t size() const { return errors_.size(); }

@@ -18,6 +18,9 @@ struct LayoutResult {
     /// Null when the load failed.
     std::unique_ptr<Object> root;
     LayoutErrors errors;
+    /// The faults of isolated includes (parts) that could not be built: each such part is in
+    /// the tree, hidden and marked with a LayoutFault; the rest of the tree is sound.
+    LayoutErrors partFaults;
 
     bool ok() const { return root != nullptr && errors.empty(); }
 };

@@ -46,7 +46,14 @@ void LoadContext::badValue(std::string_view property, std::string_view text,
 }
 
 void LoadContext::defer(std::function<void()> work) {
-    deferred_.push_back(Deferred{location_, scope_, scopeName_, object_, std::move(work)});
+    deferred_.push_back(Deferred{location_, scope_, scopeName_, object_, std::move(work), part_});
+}
+
+int LoadContext::beginPart() {
+    partErrors_.emplace_back();
+    const int outer = part_;
+    part_ = static_cast<int>(partErrors_.size());
+    return outer;
 }
 
 void LoadContext::resolveAll(Object& top) {
@@ -58,8 +65,13 @@ void LoadContext::resolveAll(Object& top) {
         scope_ = d.scope ? d.scope : &top;
         scopeName_ = d.scope ? d.scopeName : top.name();
         object_ = d.object;
+        part_ = d.part;
+        const size_t before = errors_.size();
         d.work();
+        // A part's references fail the part only.
+        if (d.part != 0) partErrors(d.part).append(errors_.split(before));
     }
+    part_ = 0;
     deferred_.clear();
     top_ = nullptr;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/layout/LayoutError.h"
+#include "engine/layout/LayoutFault.h"
 #include "engine/platform/TextJoin.h"
 
 namespace eng {
@@ -98,6 +99,16 @@ class LoadContext {
     /// Resolves every reference and binding against the finished tree, in the order written.
     void resolveAll(Object& top);
 
+    /// A part of the tree that loads on its own (an isolated include): faults found while it is
+    /// read, and in its references later, are its own and spare the rest of the tree. Parts are
+    /// numbered from 1; 0 is the tree itself.
+    int beginPart();
+    void endPart(int outer) { part_ = outer; }
+    int part() const { return part_; }
+    /// The faults of part `id` (filled by the loader and by resolveAll).
+    LayoutErrors& partErrors(int id) { return partErrors_[static_cast<size_t>(id - 1)]; }
+    int partCount() const { return static_cast<int>(partErrors_.size()); }
+
   private:
     struct Deferred {
         SourceLocation where;
@@ -105,6 +116,7 @@ class LoadContext {
         std::string scopeName;
         Object* object = nullptr;
         std::function<void()> work;
+        int part = 0;
     };
     // During resolveAll: the object `ref` names from the current scope, or null after a fault.
     Object* find(std::string_view ref);
@@ -119,6 +131,8 @@ class LoadContext {
     std::string scopeName_;
     Object* top_ = nullptr;
     std::vector<Deferred> deferred_;
+    int part_ = 0;
+    std::vector<LayoutErrors> partErrors_;
     const FileSource* source_ = nullptr;
 };
 
@@ -128,6 +142,9 @@ void LoadContext::resolveComponent(std::string ref, std::function<void(T&)> assi
         Object* o = find(ref);
         if (!o) return;
         T* c = o->getComponent<T>();
+        // A part that could not be built has none of its components: left unset, its own
+        // faults say why.
+        if (!c && o->getComponent<LayoutFault>()) return;
         if (!c) return error(joinText({"'", ref, "' has no ", componentLabel<T>()}));
         assign(*c);
     });
@@ -141,6 +158,7 @@ void LoadContext::resolveComponents(std::string refs, std::function<void(std::ve
         std::vector<T*> found;
         for (Object* o : objects) {
             T* c = o->getComponent<T>();
+            if (!c && o->getComponent<LayoutFault>()) continue;
             if (!c) return error(joinText({"'", o->name(), "' has no ", componentLabel<T>()}));
             found.push_back(c);
         }

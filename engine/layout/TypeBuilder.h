@@ -3,9 +3,11 @@
 #include <initializer_list>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/core/DeclaredReferences.h"
 #include "engine/layout/ComponentType.h"
 #include "engine/layout/LayoutStrings.h"
 #include "engine/layout/ValueReader.h"
@@ -42,9 +44,11 @@ class TypeBuilder {
         return inherit(B::kTypeName);
     }
 
-    /// A data member written directly.
+    /// A data member written directly. A member that names objects or components is also
+    /// remapped in every copy of a template (see DeclaredReferences).
     template <class M, class C>
     requires std::is_base_of_v<C, T> TypeBuilder& field(const std::string& name, M C::*member) {
+        if constexpr (detail::kIsReference<M>) declareReference(name, member);
         return property(name, [name, member](T& t, const std::string& text, LoadContext& ctx) {
             T* self = &t;
             readValue<M>(ctx, name, text, [self, member](M v) { self->*member = std::move(v); });
@@ -140,6 +144,23 @@ class TypeBuilder {
     }
 
   private:
+    template <class M, class C>
+    static void declareReference(const std::string& name, M C::*member) {
+        DeclaredReferences::declare(
+            joinText({typeid(C).name(), "::", name}),
+            [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; },
+            [member](Component& c, const CloneMap& map) {
+                C* self = dynamic_cast<C*>(&c);
+                if (!self) return;
+                if constexpr (detail::IsVector<M>::value) {
+                    for (auto& each : self->*member)
+                        each = map.remap(each);
+                } else {
+                    self->*member = map.remap(self->*member);
+                }
+            });
+    }
+
     static T* cast(Component& c, LoadContext& ctx) {
         T* t = dynamic_cast<T*>(&c);
         if (!t)

@@ -33,6 +33,16 @@ constexpr bool kIsComponentPointer =
 template <class>
 constexpr bool kUnsupported = false;
 
+// A field that names objects or components of the tree: remapped in copies of a template.
+template <class T>
+constexpr bool kIsSingleReference = std::is_same_v<T, Object*> || kIsComponentPointer<T>;
+template <class T>
+constexpr bool kIsReferenceList = false;
+template <class E>
+constexpr bool kIsReferenceList<std::vector<E>> = kIsSingleReference<E>;
+template <class T>
+constexpr bool kIsReference = kIsSingleReference<T> || kIsReferenceList<T>;
+
 template <class V>
 std::optional<V> scalarOf(std::string_view text) {
     if constexpr (std::is_same_v<V, bool>) {

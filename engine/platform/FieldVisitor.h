@@ -41,6 +41,10 @@ class FieldVisitor {
     virtual void visit(const char* name, std::vector<std::string>& values) = 0;
     virtual void visitRecord(const char* name, const RecordAccess& record) = 0;
     virtual void visitList(const char* name, ListAccess& list) = 0;
+
+    /// Says that the field visited next, `name`, must be there: a reader reports a file that
+    /// lacks it. Writers and lenient readers ignore it.
+    virtual void require(const char* name) { (void)name; }
 };
 
 }  // namespace eng

@@ -70,6 +70,14 @@ class RecordFields {
         }
     }
 
+    /// The same for a field every file must give (a reader reports its absence).
+    template <class T, class C>
+    requires std::is_base_of_v<C, R>
+    void required(const char* name, T C::*member) {
+        visitor_.require(name);
+        field(name, member);
+    }
+
     /// Lists every field of `record` to `visitor`.
     static void describe(FieldVisitor& visitor, R& record) {
         RecordFields<R> fields(visitor, record);

@@ -1,5 +1,7 @@
 #include "engine/render3d/Layer3D.h"
 
+#include <SDL.h>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <SDL.h>
+// SDL stays inside the engine: its types are only named here.
+struct SDL_Renderer;
 
 #include <vector>
 

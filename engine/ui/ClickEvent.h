@@ -5,11 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ObjectRef.h"
+
 namespace eng {
 
 /// The listeners of a button. `removeAllListeners` and `reset` make sure that listeners added by
 /// an earlier dialog never fire again; `removeListener` takes away one listener by the id
-/// `addListener` gave it.
+/// `addListener` gave it. A listener given an owner dies with it: once the owner object is gone
+/// it never runs again (a button that calls a controller elsewhere outlives the controller).
 class ClickEvent {
   public:
     using ListenerId = uint64_t;
@@ -23,9 +26,11 @@ class ClickEvent {
         return *this;
     }
 
-    ListenerId addListener(std::function<void()> f) {
+    ListenerId addListener(std::function<void()> f) { return addListener(std::move(f), {}); }
+    ListenerId addListener(std::function<void()> f, ObjectRef owner) {
         const ListenerId id = ++state_->lastId;
-        state_->listeners.push_back({id, std::move(f)});
+        const bool owned = static_cast<bool>(owner);
+        state_->listeners.push_back({id, std::move(f), std::move(owner), owned});
         return id;
     }
     void removeListener(ListenerId id) {
@@ -34,18 +39,29 @@ class ClickEvent {
     void removeAllListeners() { state_->listeners.clear(); }
     /// Replaces the event with a fresh, empty one.
     void reset() { state_ = std::make_shared<State>(); }
-    size_t listenerCount() const { return state_->listeners.size(); }
-    /// Runs the listeners present when the click began (a listener may change the list).
+    /// The listeners that can still run (those whose owner is gone are left out).
+    size_t listenerCount() const {
+        size_t n = 0;
+        for (const Listener& l : state_->listeners)
+            if (l.alive()) ++n;
+        return n;
+    }
+    /// Runs the listeners present when the click began (a listener may change the list); a
+    /// listener whose owner has gone, also during the click, is skipped and forgotten.
     void invoke() const {
+        std::erase_if(state_->listeners, [](const Listener& l) { return !l.alive(); });
         auto snapshot = state_->listeners;
         for (auto& l : snapshot)
-            if (l.call) l.call();
+            if (l.call && l.alive()) l.call();
     }
 
   private:
     struct Listener {
         ListenerId id;
         std::function<void()> call;
+        ObjectRef owner;
+        bool owned = false;
+        bool alive() const { return !owned || static_cast<bool>(owner); }
     };
     struct State {
         std::vector<Listener> listeners;

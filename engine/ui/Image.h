@@ -1,12 +1,13 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 
 #include "engine/render/Picture.h"
 #include "engine/ui/Graphic.h"
+
+// SDL stays inside the engine: its types are only named here.
+struct SDL_FRect;
 
 namespace eng {
 

@@ -1,5 +1,7 @@
 #include "engine/ui/RawImage.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/core/FrameDirty.h"

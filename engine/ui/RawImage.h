@@ -1,10 +1,12 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 
 #include "engine/ui/Graphic.h"
+
+// SDL stays inside the engine: its types are only named here.
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace eng {
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <string>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/text/RenderedText.h"
 #include "engine/ui/text/TextLayoutOptions.h"
+
+// SDL stays inside the engine: its types are only named here.
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace eng {
 

@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/core/FrameDirty.h"

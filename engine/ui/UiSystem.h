@@ -1,11 +1,12 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Types.h"
+
+// SDL stays inside the engine: its types are only named here.
+struct SDL_Renderer;
 
 namespace eng {
 

@@ -69,10 +69,12 @@ TEST_P(ChatItemBroken, GivesNoStepsAndSaysWhere) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChatItemBroken,
     ::testing::Values(
-        Roto{"not_xml", "<ChatItem", "data/chats/Alex.xml:1: Error parsing start element tag"},
-        Roto{"wrong_root", "<Chat/>", "data/chats/Alex.xml:1: expected <ChatItem>, found <Chat>"},
+        Roto{"not_xml", "<ChatItem",
+             "data/chats/Alex.xml:1: not well-formed XML: Error parsing start element tag"},
+        Roto{"wrong_root", "<Chat/>",
+             "data/chats/Alex.xml:1: the root element is <Chat>, expected <ChatItem>"},
         Roto{"no_keys", "<ChatItem prefTuKey=\"T\"/>",
-             "data/chats/Alex.xml:1: <ChatItem> needs 'prefTuKey' and 'prefOtroKey'"},
+             "data/chats/Alex.xml:1: <ChatItem> needs 'prefOtroKey'"},
         Roto{"missing_option",
              "<ChatItem prefTuKey=\"T\" prefOtroKey=\"O\">\n<step><primeraOpcion es=\"a\" "
              "en=\"b\"/></step></ChatItem>",
@@ -80,7 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
         Roto{"missing_language",
              "<ChatItem prefTuKey=\"T\" prefOtroKey=\"O\">\n<step>\n<primeraOpcion "
              "es=\"a\"/></step></ChatItem>",
-             "data/chats/Alex.xml:3: <primeraOpcion> needs both 'es' and 'en'"}),
+             "data/chats/Alex.xml:3: <primeraOpcion> needs 'en'"},
+        // A misspelt field is a fault, not a silently empty text; and a fault after good steps
+        // still gives no steps at all.
+        Roto{"misspelt_field",
+             "<ChatItem prefTuKey=\"T\" prefOtroKey=\"O\">\n<step><primeraOpcion es=\"a\" "
+             "en=\"b\"/><segundaOpcion es=\"a\" en=\"b\"/><otro es=\"a\" en=\"b\"/></step>\n"
+             "<step><primeraOpcion es=\"a\" en=\"b\"/><segundaOpcion es=\"a\" en=\"b\"/>"
+             "<otro es=\"a\" eng=\"b\"/></step></ChatItem>",
+             "data/chats/Alex.xml:3: <otro> needs 'en'"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // Scripts in another encoding than UTF-8 are read after conversion, so the place of an error is

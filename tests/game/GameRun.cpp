@@ -30,6 +30,12 @@ std::string ReadAll(const std::string& path) {
 
 GameRun GameRun::play(const std::string& dataDir, const std::string& script,
                       const std::string& lang, const std::string& extra) {
+    return playCopy(ZV_GAME_BINARY, dataDir, script, lang, extra);
+}
+
+GameRun GameRun::playCopy(const std::string& game, const std::string& dataDir,
+                          const std::string& script, const std::string& lang,
+                          const std::string& extra) {
     namespace fs = std::filesystem;
     fs::create_directories(dataDir);
     // Script and log live beside the data folder, not in it: the game owns its folder.
@@ -40,9 +46,9 @@ GameRun GameRun::play(const std::string& dataDir, const std::string& script,
         std::ofstream out(scriptFile, std::ios::trunc);
         out << script;
     }
-    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                          Quoted(ZV_GAME_BINARY) + " --offscreen --data-dir " + Quoted(dataDir) +
-                          " --script " + Quoted(scriptFile);
+    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + Quoted(game) +
+                          " --offscreen --data-dir " + Quoted(dataDir) + " --script " +
+                          Quoted(scriptFile);
     if (!lang.empty()) command += " --lang " + lang;
     if (!extra.empty()) command += " " + extra;
     command += " 2>" + Quoted(logFile);

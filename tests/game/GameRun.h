@@ -18,6 +18,10 @@ struct GameRun {
     /// choice made for the player; `extra` are more options of the game ("--simulate-gyro").
     static GameRun play(const std::string& dataDir, const std::string& script,
                         const std::string& lang = "", const std::string& extra = "");
+    /// The same with another copy of the game (`game`, with its content beside it).
+    static GameRun playCopy(const std::string& game, const std::string& dataDir,
+                            const std::string& script, const std::string& lang = "",
+                            const std::string& extra = "");
 
     /// Lines that start with "error:".
     std::vector<std::string> errors() const;

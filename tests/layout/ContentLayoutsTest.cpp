@@ -68,6 +68,8 @@ TEST(ContentLayouts, EveryLayoutLoads) {
         ++tops;
         eng::LayoutResult r = loader.load(name);
         EXPECT_TRUE(r.ok()) << r.errors.report();
+        // An app screen that fails alone still fails here.
+        EXPECT_TRUE(r.partFaults.empty()) << r.partFaults.report();
     }
     for (const std::string& name : names)
         EXPECT_TRUE(read.count(name)) << name << " is only included from a circle of layouts";

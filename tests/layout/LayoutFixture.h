@@ -62,10 +62,7 @@ class Probe : public eng::ComponentOf<Probe, ProbeBase> {
     void Say(const std::string& s) { calls.push_back("Say " + s); }
     void Toggle(bool b) { calls.push_back(b ? "Toggle on" : "Toggle off"); }
     void Speed(float f) { speed = f; }
-    void remapReferences(const eng::CloneMap& map) override {
-        panel = map.remap(panel);
-        title = map.remap(title);
-    }
+    // No remapReferences: a copy's fields follow from the fields declared below.
 };
 
 inline void registerProbe(eng::ComponentRegistry& r) {

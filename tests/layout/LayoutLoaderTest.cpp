@@ -151,6 +151,50 @@ TEST_F(LayoutLoaderTest, CopiedTemplatesCallTheirOwnController) {
     EXPECT_EQ(copy->findPath("Tap")->getComponent<eng::Button>()->onClick().listenerCount(), 2u);
 }
 
+TEST_F(LayoutLoaderTest, ACopyPointsIntoItselfThroughEveryDeclaredField) {
+    // The probe remaps nothing by hand: every reference field it declares follows the copy, and
+    // a reference outside the template stays where it was.
+    eng::LayoutResult r = text(R"(<object name="Root">
+  <object name="Outside"><Image/></object>
+  <object name="Item">
+    <Probe panel="#Outside" title="#Label" pages="#Page1 #Page2" icons="#Page1 #Page2"/>
+    <object name="Label"><Text text="uno"/></object>
+    <object name="Page1"><Image/></object>
+    <object name="Page2"><Image/></object>
+  </object>
+</object>)");
+    ASSERT_TRUE(r.ok()) << r.errors.report();
+    eng::Object& item = *r.root->findPath("Item");
+    std::unique_ptr<eng::Object> copy = item.clone();
+    const Probe& p = *copy->getComponent<Probe>();
+    EXPECT_EQ(p.panel, r.root->findPath("Outside"));
+    EXPECT_EQ(p.title, copy->findPath("Label")->getComponent<eng::Text>());
+    ASSERT_EQ(p.pages.size(), 2u);
+    EXPECT_EQ(p.pages[0], copy->findPath("Page1"));
+    EXPECT_EQ(p.pages[1], copy->findPath("Page2"));
+    ASSERT_EQ(p.icons.size(), 2u);
+    EXPECT_EQ(p.icons[1], copy->findPath("Page2")->getComponent<eng::Image>());
+    // The template keeps its own.
+    EXPECT_EQ(item.getComponent<Probe>()->pages[0], item.findPath("Page1"));
+}
+
+TEST_F(LayoutLoaderTest, AButtonsCallDiesWithItsTarget) {
+    eng::LayoutResult r = text(R"(<object name="Root">
+  <object name="Ctl"><Probe/></object>
+  <object name="Tap"><Image/><Button onClick="#Ctl.Open"/></object>
+</object>)");
+    ASSERT_TRUE(r.ok()) << r.errors.report();
+    auto* button = r.root->findPath("Tap")->getComponent<eng::Button>();
+    int ajeno = 0;
+    button->onClick().addListener([&ajeno] { ++ajeno; });
+    EXPECT_EQ(button->onClick().listenerCount(), 2u);
+    r.root->findPath("Ctl")->destroy();  // detached: removed at once
+    // The bound call is gone with its controller; a listener without an owner stays.
+    EXPECT_EQ(button->onClick().listenerCount(), 1u);
+    button->onClick().invoke();
+    EXPECT_EQ(ajeno, 1);
+}
+
 TEST_F(LayoutLoaderTest, ACallToADestroyedTargetDoesNothing) {
     eng::LayoutResult r = text(R"(<object name="Root">
   <object name="Ctl"><Probe/></object>

@@ -43,6 +43,7 @@ class MainSceneFixture : public ::testing::Test {
             eng::LayoutLoader loader(registry_);
             eng::LayoutResult r = loader.load("layouts/main.xml");
             EXPECT_TRUE(r.ok()) << r.errors.report();
+            EXPECT_TRUE(r.partFaults.empty()) << r.partFaults.report();
             auto scene = std::make_unique<eng::Scene>("Movil");
             if (r.root) scene->root().addChild(std::move(r.root));
             return scene;

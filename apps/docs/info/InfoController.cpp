@@ -11,10 +11,4 @@ void InfoController::Start() {
     if (indice < infos.size() && infos[indice]) infos[indice]->setActive(true);
 }
 
-void InfoController::remapReferences(const eng::CloneMap& map) {
-    App::remapReferences(map);
-    for (auto*& info : infos)
-        info = map.remap(info);
-}
-
 }  // namespace zv

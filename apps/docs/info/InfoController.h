@@ -18,8 +18,6 @@ class InfoController : public eng::ComponentOf<InfoController, App> {
 
     /// First showing: the page of the player's language.
     void Start() override;
-
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

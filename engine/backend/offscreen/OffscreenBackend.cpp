@@ -1,5 +1,7 @@
 #include "engine/backend/offscreen/OffscreenBackend.h"
 
+#include <SDL.h>
+
 #include "engine/render/Picture.h"
 #include "engine/ui/EventSystem.h"
 

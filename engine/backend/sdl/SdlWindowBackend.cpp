@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlWindowBackend.h"
 
+#include <SDL.h>
+
 #include <cmath>
 
 #include "engine/backend/sdl/SdlSensors.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/text/RenderedText.h"
 
+#include "engine/ui/text/TextServices.h"
+
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/Utf8.h"
 

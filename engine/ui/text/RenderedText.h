@@ -8,10 +8,11 @@
 #include "engine/ui/text/LaidOutText.h"
 #include "engine/ui/text/TextLayoutOptions.h"
 #include "engine/ui/text/TextRun.h"
-#include "engine/ui/text/TextServices.h"
 #include "engine/ui/text/TextSurfacePtr.h"
 
 namespace eng {
+
+class TextServices;
 
 /// Whether a text's tags are read (authored texts) or shown as typed (what the player types).
 enum class TextMarkup { Rich, Plain };
