@@ -1,5 +1,7 @@
 #include "engine/platform/RenderTexture.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <vector>
 

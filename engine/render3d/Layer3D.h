@@ -2,6 +2,7 @@
 
 // SDL stays inside the engine: its types are only named here.
 struct SDL_Renderer;
+struct SDL_FRect;
 
 #include <vector>
 
