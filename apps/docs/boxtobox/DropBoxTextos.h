@@ -31,8 +31,10 @@ struct DropBoxTextos {
                                                            Respuestas::BOXTOBOX_PRIVADO_PISTA_1.en};
     static inline constexpr LocalizedText DOC_HTML_PISTA_2{Respuestas::BOXTOBOX_PRIVADO_PISTA_2.es,
                                                            Respuestas::BOXTOBOX_PRIVADO_PISTA_2.en};
-    static inline constexpr LocalizedText DOC_HTML{"Calcula cuánto me debe Daniel",
-                                                   "Work out how much Daniel owes me"};
+    // It points at the calculator, not at the amount: the sum itself is not the password.
+    static inline constexpr LocalizedText DOC_HTML{
+        "La contraseña te la dará la calculadora cuando hagas las cuentas de Daniel",
+        "The calculator will give you the password once you've done Daniel's sums"};
     /// The private box's password: what the calculator reveals.
     static inline constexpr LocalizedText DOC_HTML_KEY{Respuestas::BOXTOBOX_PRIVADO.es,
                                                        Respuestas::BOXTOBOX_PRIVADO.en};
