@@ -208,13 +208,17 @@ TEST_F(MusicGameTest, TheCityPatternRevealsTheSongsForGoodAndIsSavedBeforeTheFla
     ASSERT_EQ(alturas.size(), 6u) << "six towers in the chat's city picture";
     YaPresentado();
     Guardar({{"ZV2_MUSICA", 1}});
-    // The player leaves in the middle of the blue flash, and the game is closed at once.
+    // The player leaves in the middle of the blue flash.
     GameRun run = JugarSinFallos(
         Abrir() + "tap Movil/Apps/AppMusica/Principal/Cancion5\nwait 0.3\n" + Patron(alturas) +
         "tap Movil/Apps/AppMusica/Detalle/Verificar\nframes 3\ndump " + Segmento(0, 0) +
-        "\nkey back\nkey back\nprefs\nquit\n");
+        "\nkey back\nkey back\nprefs\n"
+        // Back in the same run: the flash cut short left no colour.
+        "tap #IconoMusica\nwait 0.5\ntap Movil/Apps/AppMusica/Principal/Cancion1\nwait 0.3\ndump " +
+        Segmento(0, 0) + "\nquit\n");
     ASSERT_FALSE(run.lines.empty()) << run.transcript();
     EXPECT_NE(run.lines[0].find("#2E86DEFF"), std::string::npos) << run.lines[0];
+    EXPECT_NE(run.lines.back().find("#FFB703FF"), std::string::npos) << run.lines.back();
     EXPECT_NE(run.transcript().find("MOSTABLE_ZB2=1"), std::string::npos) << run.transcript();
 
     GameRun despues = JugarSinFallos(Abrir() +

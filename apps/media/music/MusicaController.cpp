@@ -51,6 +51,8 @@ bool MusicaController::Revelado() const {
 }
 
 void MusicaController::AppEnable() {
+    // A flash cut short by leaving the app (its sequence stops with the screen) leaves no colour.
+    PintarSegmentos(amarillo);
     if (Revelado()) {
         ActivarNombreCanciones();
         return;
