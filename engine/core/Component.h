@@ -41,6 +41,11 @@ class Component {
     /// this only for references that no layout field names.
     virtual void remapReferences(const CloneMap&) {}
 
+  protected:
+    /// The frame is drawn again and this component's object is laid out again: for setters of
+    /// what the layout pass reads (a text, a picture's size, a layout group's spacing).
+    void markLayoutChanged();
+
   private:
     friend class Object;
     Object* object_ = nullptr;

@@ -13,7 +13,21 @@ ObjectRef::ObjectRef(Object* object)
     : object_(object),
       alive_(object ? std::weak_ptr<void>(object->lifetimeToken()) : std::weak_ptr<void>()) {}
 
-Object::Object(std::string name) : name_(std::move(name)), alive_(std::make_shared<char>(0)) {}
+Object::Object(std::string name) : name_(std::move(name)), alive_(std::make_shared<char>(0)) {
+    rect_.setOwner(this);
+}
+
+void Component::markLayoutChanged() {
+    FrameDirty::mark();
+    if (object_) object_->markLayoutDirty();
+}
+
+void Object::markLayoutDirty() {
+    layoutSelfDirty_ = true;
+    // Up to the first ancestor that already knows.
+    for (Object* o = parent_; o && !o->layoutBelowDirty_; o = o->parent_)
+        o->layoutBelowDirty_ = true;
+}
 
 Object::~Object() {
     // Children first, then components: a behaviour's destructor may still look at its object.
@@ -26,6 +40,7 @@ void Object::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     FrameDirty::mark();
+    markLayoutDirty();
     refreshActiveInHierarchy();
 }
 
@@ -91,6 +106,8 @@ Object& Object::addChild(std::unique_ptr<Object> child, int index) {
     else
         children_.insert(children_.begin() + index, std::move(child));
     FrameDirty::mark();
+    markLayoutDirty();
+    ref.markLayoutDirty();
     ref.refreshActiveInHierarchy();
     return ref;
 }
@@ -102,6 +119,7 @@ std::unique_ptr<Object> Object::detachFromParent() {
                            [this](const std::unique_ptr<Object>& c) { return c.get() == this; });
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
+    parent_->markLayoutDirty();
     parent_ = nullptr;
     FrameDirty::mark();
     return self;
@@ -121,6 +139,8 @@ void Object::setParent(Object& newParent, int index) {
         siblings.push_back(std::move(self));
     else
         siblings.insert(siblings.begin() + index, std::move(self));
+    newParent.markLayoutDirty();
+    markLayoutDirty();
     refreshActiveInHierarchy();
 }
 
@@ -142,6 +162,7 @@ void Object::setSiblingIndex(int index) {
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + index, std::move(self));
     FrameDirty::mark();
+    parent_->markLayoutDirty();
 }
 
 void Object::setAsLastSibling() {
@@ -153,6 +174,7 @@ Component& Object::attachComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     components_.push_back(std::move(component));
     FrameDirty::mark();
+    markLayoutDirty();
     if (auto* b = dynamic_cast<Behaviour*>(&ref)) {
         Scene* s = scene();
         if (s && s->isLive() && activeInHierarchy_) s->enableBehaviour(*b);

@@ -111,6 +111,31 @@ class Object {
     RectTransform& rect() { return rect_; }
     const RectTransform& rect() const { return rect_; }
 
+    // --- Layout invalidation -----------------------------------------------------------------
+    /// Something the layout pass reads of this object changed (its placement, its activity, its
+    /// children, a widget's natural size): this object is laid out again, and so is the path to
+    /// the root, whose layout groups and fitters depend on it. Everything else keeps its place.
+    void markLayoutDirty();
+    /// True while this object or something below it awaits the layout pass.
+    bool layoutPending() const { return layoutSelfDirty_ || layoutBelowDirty_; }
+    /// For the layout pass: what this object was last laid out from, and whether it changed.
+    struct LayoutInputs {
+        Rect parentLocal;
+        Vec2 parentPivotLocal{0, 0};
+        Vec2 parentPivotWorld{0, 0};
+        Vec2 scale{1, 1};
+        float rotation = 0;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    bool layoutUpToDate(const LayoutInputs& in) const {
+        return layoutValid_ && !layoutPending() && in == layoutInputs_;
+    }
+    void layoutDone(const LayoutInputs& in) {
+        layoutInputs_ = in;
+        layoutValid_ = true;
+        layoutSelfDirty_ = layoutBelowDirty_ = false;
+    }
+
     /// The scene the object belongs to, or null while it is detached.
     Scene* scene() const;
     ObjectRef ref() { return ObjectRef(this); }
@@ -134,6 +159,10 @@ class Object {
     std::vector<std::unique_ptr<Component>> components_;
     RectTransform rect_;
     std::shared_ptr<void> alive_;
+    bool layoutSelfDirty_ = true;
+    bool layoutBelowDirty_ = true;
+    bool layoutValid_ = false;
+    LayoutInputs layoutInputs_;
 };
 
 }  // namespace eng

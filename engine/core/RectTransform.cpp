@@ -1,17 +1,36 @@
 #include "engine/core/RectTransform.h"
 
 #include "engine/core/FrameDirty.h"
+#include "engine/core/Object.h"
 
 namespace eng {
 
-namespace {
 template <class T>
-void assign(T& field, const T& value) {
+void RectTransform::assign(T& field, const T& value) {
     if (field == value) return;
     field = value;
     FrameDirty::mark();
+    if (owner_) owner_->markLayoutDirty();
 }
-}  // namespace
+
+RectTransform& RectTransform::operator=(const RectTransform& other) {
+    if (this == &other) return *this;
+    Object* owner = owner_;
+    worldRect_ = other.worldRect_;
+    worldScale_ = other.worldScale_;
+    worldRotation_ = other.worldRotation_;
+    anchorMin_ = other.anchorMin_;
+    anchorMax_ = other.anchorMax_;
+    pivot_ = other.pivot_;
+    anchoredPosition_ = other.anchoredPosition_;
+    sizeDelta_ = other.sizeDelta_;
+    localScale_ = other.localScale_;
+    rotation_ = other.rotation_;
+    owner_ = owner;
+    FrameDirty::mark();
+    if (owner_) owner_->markLayoutDirty();
+    return *this;
+}
 
 void RectTransform::setAnchorMin(Vec2 v) {
     assign(anchorMin_, v);

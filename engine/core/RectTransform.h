@@ -4,6 +4,8 @@
 
 namespace eng {
 
+class Object;
+
 /// An axis-aligned rectangle in canvas units, y pointing up (as authored layouts are).
 struct Rect {
     Vec2 min{0, 0};
@@ -23,6 +25,13 @@ struct Rect {
 /// that an unchanged screen is not redrawn.
 class RectTransform {
   public:
+    RectTransform() = default;
+    /// A copy keeps the placement, not the owner (an object's own transform knows its object).
+    RectTransform(const RectTransform& other) { *this = other; }
+    RectTransform& operator=(const RectTransform& other);
+    /// The object whose placement this is; its layout is redone when the placement changes.
+    void setOwner(Object* owner) { owner_ = owner; }
+
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
     Vec2 pivot() const { return pivot_; }
@@ -68,6 +77,10 @@ class RectTransform {
     }
 
   private:
+    template <class T>
+    void assign(T& field, const T& value);
+
+    Object* owner_ = nullptr;
     Rect worldRect_;
     Vec2 worldScale_{1, 1};
     float worldRotation_ = 0;

@@ -10,24 +10,24 @@ namespace eng {
 void Canvas::setRenderMode(RenderMode mode) {
     if (mode == renderMode_) return;
     renderMode_ = mode;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void Canvas::setCamera(Camera3D* camera) {
     camera_ = camera;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void CanvasScaler::setReferenceResolution(Vec2 r) {
     reference_ = r;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void CanvasScaler::setMatchWidthOrHeight(float m) {
     m = std::clamp(m, 0.0f, 1.0f);
     if (m == match_) return;
     match_ = m;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 float CanvasScaler::scaleFor(Vec2 screen) const {

@@ -14,7 +14,7 @@ namespace eng {
 void Image::setSprite(std::shared_ptr<Picture> picture) {
     if (picture == sprite_) return;
     sprite_ = std::move(picture);
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void Image::setSpriteByName(const std::string& name) {
@@ -24,7 +24,7 @@ void Image::setSpriteByName(const std::string& name) {
 void Image::setPreserveAspect(bool on) {
     if (on == preserveAspect_) return;
     preserveAspect_ = on;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void Image::setSliceBorder(int left, int bottom, int right, int top) {
@@ -32,12 +32,12 @@ void Image::setSliceBorder(int left, int bottom, int right, int top) {
     border_[1] = bottom;
     border_[2] = right;
     border_[3] = top;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void Image::setSliceScale(float s) {
     sliceScale_ = s;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 namespace {

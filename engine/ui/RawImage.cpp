@@ -11,7 +11,7 @@ namespace eng {
 
 void RawImage::setSource(std::shared_ptr<TextureSource> source) {
     source_ = std::move(source);
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void RawImage::draw(RenderContext& ctx) {

@@ -11,7 +11,7 @@ void ScrollRect::setVerticalPosition(float p) {
     p = std::clamp(p, 0.0f, 1.0f);
     if (p == position_) return;
     position_ = p;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void ScrollRect::layoutChildren(Object&, const Rect& selfLocal) {
@@ -46,7 +46,7 @@ void ScrollRect::remapReferences(const CloneMap& map) {
 void Slider::setValue(float v) {
     value_ = std::clamp(v, 0.0f, 1.0f);
     if (fill_) fill_->rect().setAnchorMax(Vec2(value_, fill_->rect().anchorMax().y));
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void Slider::remapReferences(const CloneMap& map) {

@@ -64,7 +64,7 @@ void Text::releaseTexture() {
 void Text::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 std::string Text::visibleText() const {
@@ -74,38 +74,38 @@ std::string Text::visibleText() const {
 void Text::setFontSize(float size) {
     if (size == fontSize_) return;
     fontSize_ = size;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void Text::setAlignment(HAlign h, VAlign v) {
     hAlign_ = h;
     vAlign_ = v;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void Text::setWrap(bool on) {
     wrap_ = on;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void Text::setLineSpacing(float spacing) {
     lineSpacing_ = spacing;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void Text::setBold(bool on) {
     bold_ = on;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void Text::setRichText(bool on) {
     rich_ = on;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void Text::setItalic(bool on) {
     italic_ = on;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 std::string Text::markup() const {

@@ -53,6 +53,7 @@ class Text : public ComponentOf<Text, Graphic>, public LayoutElement {
     Vec2 preferredSize(float maxWidth) override;
     /// Pixels per canvas unit of the canvas being laid out (set by the layout pass).
     static void setMeasureScale(float pixelsPerUnit);
+    static float measureScale() { return measureScale_; }
 
   private:
     std::string markup() const;

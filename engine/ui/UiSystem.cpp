@@ -50,19 +50,28 @@ void UiSystem::layout(Scene& scene) {
         if (first || canvas->sortOrder() >= 0) mainScale_ = scale;
         first = false;
         const Rect full{{0, 0}, screen / scale};
+        // Texts are measured at the drawn size: another scale changes every text's size.
+        if (scale != Text::measureScale()) forceLayout_ = true;
         Text::setMeasureScale(scale);
+        const Object::LayoutInputs in{full, full.min, full.min, {1, 1}, 0};
+        if (!forceLayout_ && o.layoutUpToDate(in)) continue;
         o.rect().setWorld(full, {1, 1}, 0);
         for (auto& c : o.components())
             if (auto* lc = dynamic_cast<LayoutController*>(c.get())) lc->layoutChildren(o, full);
         for (size_t i = 0; i < o.childCount(); ++i)
             layoutObject(*o.child(i), full, full.min, full.min, {1, 1}, 0);
+        o.layoutDone(in);
     }
     layoutValid_ = true;
+    forceLayout_ = false;
 }
 
 void UiSystem::layoutObject(Object& o, const Rect& parentLocal, Vec2 parentPivotLocal,
                             Vec2 parentPivotWorld, Vec2 scale, float rotation) {
     if (!o.activeInHierarchy()) return;
+    // A subtree where nothing changed, in the same place as last time, keeps its layout.
+    const Object::LayoutInputs in{parentLocal, parentPivotLocal, parentPivotWorld, scale, rotation};
+    if (!forceLayout_ && o.layoutUpToDate(in)) return;
     for (auto& c : o.components())
         if (auto* lc = dynamic_cast<LayoutController*>(c.get())) lc->layoutSelf(o, parentLocal);
     RectTransform& rt = o.rect();
@@ -78,6 +87,7 @@ void UiSystem::layoutObject(Object& o, const Rect& parentLocal, Vec2 parentPivot
         if (auto* lc = dynamic_cast<LayoutController*>(c.get())) lc->layoutChildren(o, local);
     for (size_t i = 0; i < o.childCount(); ++i)
         layoutObject(*o.child(i), local, pivotLocal, pivotWorld, ownScale, ownRotation);
+    o.layoutDone(in);
 }
 
 void UiSystem::render(Scene& scene) {

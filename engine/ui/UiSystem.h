@@ -80,6 +80,8 @@ class UiSystem : public FrameSystem {
     int heldFrames_ = 0;
     uint64_t framesDrawn_ = 0;
     bool layoutValid_ = false;
+    // Lay out every object in the next pass, changed or not (the texts' measuring scale moved).
+    bool forceLayout_ = true;
     Draw3D draw3D_;
     Color clear_{0, 0, 0, 255};
 };

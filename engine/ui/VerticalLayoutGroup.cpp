@@ -21,16 +21,16 @@ void VerticalLayoutGroup::setPadding(float left, float right, float top, float b
     right_ = right;
     top_ = top;
     bottom_ = bottom;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void VerticalLayoutGroup::setSpacing(float spacing) {
     spacing_ = spacing;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void VerticalLayoutGroup::rebuild() {
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void VerticalLayoutGroup::layoutSelf(Object& self, const Rect& parentLocal) {
@@ -81,7 +81,7 @@ void ContentSizeFitter::setPadding(float left, float right, float top, float bot
     right_ = right;
     top_ = top;
     bottom_ = bottom;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void ContentSizeFitter::layoutSelf(Object& self, const Rect& parentLocal) {
