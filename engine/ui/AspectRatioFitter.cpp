@@ -8,13 +8,13 @@ namespace eng {
 void AspectRatioFitter::setAspectRatio(float ratio) {
     if (ratio <= 0 || ratio == aspect_) return;
     aspect_ = ratio;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void AspectRatioFitter::setMode(Mode mode) {
     if (mode == mode_) return;
     mode_ = mode;
-    FrameDirty::mark();
+    markLayoutChanged();
 }
 
 void AspectRatioFitter::layoutSelf(Object& self, const Rect& parent) {
