@@ -349,6 +349,8 @@ void WhatsappController::ClosePreview() {
     if (!hablandoCon.empty() || enviandoMensaje) return;
     isPreview = false;
     MainScreenTopBar();
+    // The list shows what was just said in the chat, not what it said before.
+    ActualizarUltimoMensaje(currentchat);
     Mostrar(mainScreen, true);
     startSequence(AnimarOpciones(salida));
     ++conversacion_;
@@ -388,14 +390,16 @@ void WhatsappController::Pistas() {
 // --------------------------------------------------------------------------------------
 
 void WhatsappController::ObtenerUltimoMensajeCadaChat() {
+    for (const std::string& key : CHATS_KEY)
+        ActualizarUltimoMensaje(key);
+}
+
+void WhatsappController::ActualizarUltimoMensaje(const std::string& _key) {
     DB_Connection* historial = Historial();
-    if (!historial) return;
-    for (const std::string& key : CHATS_KEY) {
-        std::vector<Witzapp> ultimo = historial->ObtenerUltimoMensaje(key);
-        eng::Text* etiqueta = EtiquetaUltimo(key);
-        if (!ultimo.empty() && etiqueta)
-            etiqueta->setText(FormatearTextoUltimoMensaje(ultimo, lang));
-    }
+    eng::Text* etiqueta = EtiquetaUltimo(_key);
+    if (!historial || !etiqueta) return;
+    std::vector<Witzapp> ultimo = historial->ObtenerUltimoMensaje(_key);
+    if (!ultimo.empty()) etiqueta->setText(FormatearTextoUltimoMensaje(ultimo, lang));
 }
 
 void WhatsappController::NuevosMensajesUp() {

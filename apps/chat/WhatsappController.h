@@ -128,6 +128,8 @@ class WhatsappController : public eng::ComponentOf<WhatsappController, App>,
     // --- List
     // -----------------------------------------------------------------------------------
     void ObtenerUltimoMensajeCadaChat();
+    /// The last-message label of chat `_key`, from its history now.
+    void ActualizarUltimoMensaje(const std::string& _key);
     /// Mobile data has just been switched on: the new chats go to the top of the
     /// list, marked.
     void NuevosMensajesUp() override;

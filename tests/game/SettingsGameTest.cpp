@@ -72,18 +72,20 @@ TEST_F(SettingsGameTest, TheSwitchReleasesTheMessagesOnItsFirstTapOnly) {
                        "dump #DataSwitch\nvisible #Datos\n"
                        "tap #DataSwitch\nwait 0.5\nvisible #Notificacion\n"
                        "tap #AjustesBack\nwait 0.5\n"
-                       // This run has not switched mobile data on itself: the chat list is not
-                       // refreshed each time the app is shown, only at its first showing.
+                       // The chats still take answers in a later run.
                        "tap #IconoWitzapp\nwait 0.5\ntap =ACEPTAR\nwait 0.5\n"
                        "tap #ChatAlex\nwait 0.5\ntap #AnswerButton\nwait 2\ntap #Option1\nwait 5\n"
-                       "tap #WitzappBack\nwait 0.5\ntap #WitzappBack\nwait 0.5\n"
+                       "dump #Column\ntap #WitzappBack\nwait 0.5\ntap #WitzappBack\nwait 0.5\n"
                        "tap #IconoWitzapp\nwait 0.5\ntext #LastAlex\nquit\n");
     ASSERT_GE(segunda.lines.size(), 4u) << segunda.transcript();
     EXPECT_NE(segunda.lines[0].find("sprite=\"images/ui/switch_on.png\""), std::string::npos);
     EXPECT_EQ(segunda.lines[1], "true") << "the settings stay shown";
     EXPECT_EQ(segunda.lines[2], "false") << "no banner in a later run";
     EXPECT_EQ(Consulta("SELECT visible FROM Witzapp WHERE id = 35"), 1);
-    EXPECT_EQ(segunda.lines[3], "Me dejas intrigado. Pásalo bien.");
+    const std::vector<std::string> burbujas = BurbujasConLado(segunda, Volcado(segunda, 0));
+    ASSERT_FALSE(burbujas.empty()) << segunda.transcript();
+    EXPECT_TRUE(EtiquetaDe(segunda.lines.back(), burbujas.back().substr(1)))
+        << segunda.lines.back() << " | " << burbujas.back();
 }
 
 // Each entry is due 0.15 s after the one before, counted from the first: on the 30 fps clock
