@@ -128,6 +128,8 @@ void WhatsappController::LanguageTranslation() {
     for (const Chat& c : CHATS)
         if (eng::Text* etiqueta = this->*c.nombre) etiqueta->setText((*c.texto)[lang]);
     if (contestar_preview) contestar_preview->setText(WhatsappTextos::PREVIEW_CONTESTAR[lang]);
+    if (composerPlaceholder)
+        composerPlaceholder->setText(WhatsappTextos::MENSAJE_PLACEHOLDER[lang]);
 }
 
 // --- Conversation

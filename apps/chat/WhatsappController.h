@@ -97,6 +97,8 @@ class WhatsappController : public eng::ComponentOf<WhatsappController, App>,
               *brendaLast = nullptr, *lauraLast = nullptr, *oscarLast = nullptr,
               *dianaLast = nullptr, *jesusLast = nullptr;
     eng::Text* contestar_preview = nullptr;
+    /// The placeholder of the message box under the answer button.
+    eng::Text* composerPlaceholder = nullptr;
 
     void Awake() override;
     void Start() override;
