@@ -24,4 +24,6 @@ bool Backend::saveFrame(const std::string& path) {
     return ok;
 }
 
+void Backend::releasePinned(EventSystem&) {}
+
 }  // namespace eng

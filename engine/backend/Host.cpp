@@ -75,6 +75,7 @@ Host::Host(const Options& options) : prefs_(Preferences::inMemory()) {
     PictureCache::instance().setDecodeInBackground(!backend_->deterministic());
     ui_ = std::make_unique<UiSystem>(backend_->renderer(), backend_->width(), backend_->height());
     events_ = std::make_unique<EventSystem>(*ui_);
+    events_->setPinnedRelease([this] { backend_->releasePinned(*events_); });
     const std::string sheet = "images/sprites/sprites.xml";
     text_ = std::make_unique<TextServices>(
         Assets::root(), Assets::exists(sheet) ? Assets::path(sheet) : std::string());

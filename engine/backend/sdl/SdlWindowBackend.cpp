@@ -106,6 +106,10 @@ void SdlWindowBackend::togglePin(EventSystem& events, Vec2 at) {
     FrameDirty::mark();
 }
 
+void SdlWindowBackend::releasePinned(EventSystem& events) {
+    if (pinned_) togglePin(events, pinAt_);
+}
+
 void SdlWindowBackend::toggleFullScreen() {
     // The desktop's own full-screen mode: no mode switch, and the same 9:16 letterbox, which the
     // size change that follows lays out again.
