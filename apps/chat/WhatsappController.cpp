@@ -84,7 +84,7 @@ void WhatsappController::Awake() {
     for (const Chat& c : CHATS) {
         std::string error;
         this->*c.script = ChatItem::Cargar(c.key, error);
-        if (!error.empty()) eng::DebugLog::write(error);
+        if (!error.empty()) eng::DebugLog::error(error);
     }
     pintor_ = PintorChat({plantillaRecibido, plantillaEnviado, plantillaFecha, plantillaImagen,
                           plantillaEscribiendo},
@@ -227,7 +227,7 @@ void WhatsappController::MostrarOpciones() {
     if (!currentChatItem->Legible()) {
         // A script the game cannot read is a fault of the installed content: the player is
         // told, and nothing is decided for them.
-        eng::DebugLog::write("Witzapp: the answers of chat " + currentchat +
+        eng::DebugLog::error("Witzapp: the answers of chat " + currentchat +
                              " cannot be loaded: " + currentChatItem->fallo);
         if (MobileController::controller)
             MobileController::controller->AlertView(
@@ -290,7 +290,7 @@ void WhatsappController::ReceiveMessage() {
     if (hiloOtro < 0 || hiloOtro >= static_cast<int>(std::min(otro.es.size(), otro.en.size()))) {
         // A saved step beyond the script (a save from another version): nothing to
         // answer.
-        eng::DebugLog::write("Witzapp: chat " + currentchat + " has no answer " +
+        eng::DebugLog::error("Witzapp: chat " + currentchat + " has no answer " +
                              std::to_string(hiloOtro));
         return;
     }

@@ -12,6 +12,7 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/CameraFeed.h"
+#include "engine/platform/DebugLog.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Gyroscope.h"
 #include "engine/platform/RenderTexture.h"
@@ -49,8 +50,8 @@ Host::Host(const Options& options) : prefs_(Preferences::inMemory()) {
     IMG_Init(IMG_INIT_PNG);
     if (!options.dataDir.empty()) {
         if (!Storage::setFolder(options.dataDir))
-            SDL_Log("The data folder %s cannot be used; progress will not be kept",
-                    options.dataDir.c_str());
+            DebugLog::errorf("The data folder %s cannot be used; progress will not be kept",
+                             options.dataDir.c_str());
     }
     prefs_ = Preferences::open(Storage::folder());
     Audio::init();

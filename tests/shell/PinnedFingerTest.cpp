@@ -34,6 +34,16 @@ void Raton(eng::Host& _host, eng::Object& _objeto, Uint8 _boton, bool _pulsado) 
 }
 
 TEST(PinnedFinger, LetsGoOnceTheLockScreenHasOpened) {
+    // A window of SDL's dummy video driver, drawn by its software renderer: no graphics library
+    // is loaded for it (the offscreen driver's probing of one leaves allocations behind).
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    struct Restaurar {
+        ~Restaurar() {
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+            SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        }
+    } restaurar;
     TelefonoEnProceso t(IntroVista, "layouts/main.xml", false, true);
     ASSERT_EQ(t.Errores(), "");
     eng::Host& host = t.Anfitrion();
