@@ -131,7 +131,7 @@ std::unique_ptr<eng::Scene> GameScenes::build(const eng::ComponentRegistry& regi
     }
     // An app screen that cannot be built stays closed; the rest of the phone plays on.
     if (!result.partFaults.empty())
-        eng::DebugLog::write(
+        eng::DebugLog::error(
             eng::joinText({"In ", layout, ", these screens cannot be built and stay closed:\n",
                            result.partFaults.report()}));
 

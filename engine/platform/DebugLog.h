@@ -1,8 +1,13 @@
 #pragma once
 
-#include <SDL_stdinc.h>
-
 #include <string_view>
+
+// The compiler checks the arguments of the printf-style calls against their format.
+#if defined(__GNUC__) || defined(__clang__)
+#define ZV_PRINTF_LIKE __attribute__((format(printf, 1, 2)))
+#else
+#define ZV_PRINTF_LIKE
+#endif
 
 namespace eng {
 
@@ -20,10 +25,10 @@ class DebugLog {
     /// Writes a failure to the error log.
     static void error(std::string_view line);
     /// The same from a printf-style format, for engine code.
-    static void errorf(SDL_PRINTF_FORMAT_STRING const char* format, ...) SDL_PRINTF_VARARG_FUNC(1);
+    static void errorf(const char* format, ...) ZV_PRINTF_LIKE;
     /// A failure the game gets over without a loss (no sound device, no full screen), at warning
     /// priority in the error log.
-    static void warnf(SDL_PRINTF_FORMAT_STRING const char* format, ...) SDL_PRINTF_VARARG_FUNC(1);
+    static void warnf(const char* format, ...) ZV_PRINTF_LIKE;
 };
 
 }  // namespace eng
