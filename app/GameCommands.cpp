@@ -105,7 +105,8 @@ void GameCommands::call(std::string_view argument) {
 void GameCommands::waitScene(std::string_view argument) {
     int index = 0;
     auto [end, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), index);
-    if (argument.empty() || ec != std::errc() || end != argument.data() + argument.size())
+    if (argument.empty() || ec != std::errc() || end != argument.data() + argument.size() ||
+        index < 0)
         return fail("waitscene: write the scene's index, as in 'waitscene 1'");
     // Measured on the game's clock, so a script waits the same number of frames on any machine.
     const double start = engine_.time().time();

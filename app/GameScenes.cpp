@@ -102,7 +102,7 @@ std::unique_ptr<eng::Scene> GameScenes::build(const eng::ComponentRegistry& regi
         const std::string why =
             eng::joinText({"The game's content is missing: ", layout, " is not in ",
                            eng::Assets::root(), "\nReinstall the game to get it back."});
-        eng::DebugLog::write(why);
+        eng::DebugLog::error(why);
         return errorScene(sceneName, why);
     }
 
@@ -126,12 +126,12 @@ std::unique_ptr<eng::Scene> GameScenes::build(const eng::ComponentRegistry& regi
     eng::LayoutResult result = loader.load(layout);
     if (!result.ok()) {
         const std::string report = result.errors.report();
-        eng::DebugLog::write(eng::joinText({"The layout ", layout, " cannot be built:\n", report}));
+        eng::DebugLog::error(eng::joinText({"The layout ", layout, " cannot be built:\n", report}));
         return errorScene(sceneName, eng::joinText({layout, " cannot be built:\n\n", report}));
     }
     // An app screen that cannot be built stays closed; the rest of the phone plays on.
     if (!result.partFaults.empty())
-        eng::DebugLog::write(
+        eng::DebugLog::error(
             eng::joinText({"In ", layout, ", these screens cannot be built and stay closed:\n",
                            result.partFaults.report()}));
 

@@ -15,7 +15,7 @@ void AssetPersistence::OnEnable() {
         const std::string file = FileOf(i);
         if (!eng::Storage::fileExists(file)) continue;
         if (auto result = assets[i]->loadFrom(file); !result)
-            eng::DebugLog::write("Saved data asset skipped: " + result.error);
+            eng::DebugLog::error("Saved data asset skipped: " + result.error);
     }
 }
 
@@ -23,7 +23,7 @@ void AssetPersistence::OnDisable() {
     for (size_t i = 0; i < assets.size(); ++i) {
         if (!assets[i]) continue;
         if (auto result = assets[i]->saveTo(FileOf(i)); !result)
-            eng::DebugLog::write("Data asset not saved: " + result.error);
+            eng::DebugLog::error("Data asset not saved: " + result.error);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/DesbloqueoPrincipalController.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "shell/BloqueoPrincipalTextos.h"
 #include "shell/DesbloqueoPrincipalHuellas.h"
@@ -34,7 +35,11 @@ void DesbloqueoPrincipalController::Update() {
     todosactivados = true;
     for (const DesbloqueoPrincipalHuellas* huella : huellas)
         if (!huella || !huella->activado) todosactivados = false;
-    if (todosactivados) object().setActive(false);
+    if (!todosactivados) return;
+    // On desktop the second pad is held by a pinned finger; with the phone open it has done
+    // its job and must not stay pressed on what comes next.
+    if (auto* events = eng::EventSystem::current()) events->releasePinnedPointers();
+    object().setActive(false);
 }
 
 void DesbloqueoPrincipalController::OnClickPanelPistas() {

@@ -63,13 +63,15 @@ eng::Sequence LanguageScene::LoadSceneAsync() {
     ActualizarSlider(0);
     if (eng::Engine* engine = eng::Engine::current())
         operacionAsync = engine->scenes().loadSceneAsync(kEscenaPrincipal);
+    // The frame that starts the load shows the empty bar: the worker just started may already
+    // have moved on, and reading it here would make that first frame a matter of luck.
     while (operacionAsync) {
+        co_await eng::NextFrame{};
         if (operacionAsync->isDone()) {
             operacionAsync.reset();
             co_return;
         }
         ActualizarSlider(operacionAsync->progress());
-        co_await eng::NextFrame{};
     }
 }
 

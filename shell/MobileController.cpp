@@ -54,7 +54,7 @@ std::string Minusculas(std::string s) {
 }
 
 void PanelIncompleto(const char* _panel) {
-    eng::DebugLog::write(std::string("MobileController: the ") + _panel +
+    eng::DebugLog::error(std::string("MobileController: the ") + _panel +
                          " lacks its title, message or buttons; the alert is not shown");
 }
 

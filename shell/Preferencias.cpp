@@ -14,7 +14,7 @@ eng::Preferences* gInstalled = nullptr;
 
 eng::Preferences& SinHost() {
     static eng::Preferences memory = [] {
-        eng::DebugLog::write(
+        eng::DebugLog::error(
             "Preferencias: no game is running; progress is kept in memory and not saved");
         return eng::Preferences::inMemory();
     }();

@@ -57,6 +57,7 @@ void RegistrarComponentesChat(eng::ComponentRegistry& _registro) {
         .field("dianaLast", &W::dianaLast)
         .field("jesusLast", &W::jesusLast)
         .field("contestar_preview", &W::contestar_preview)
+        .field("composerPlaceholder", &W::composerPlaceholder)
         .operation("OpenChat", &W::OpenChat)
         .operation("MostrarOpciones", &W::MostrarOpciones)
         .operation("SendMessage", &W::SendMessage)

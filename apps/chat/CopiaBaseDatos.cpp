@@ -77,7 +77,7 @@ CopiaBaseDatos::Resultado CopiaBaseDatos::Abrir(const std::string& _ruta,
         resultado.reparacion = Resultado::Reparacion::Reparada;
     else if (conDatos)
         resultado.reparacion = Resultado::Reparacion::Perdida;
-    eng::DebugLog::write(
+    eng::DebugLog::error(
         "Chat database " + _ruta + " is damaged (" + fallo + "); kept as " + *apartado + "; " +
         std::to_string(std::max(guardadas, 0)) +
         " rows could be read and are kept in a fresh copy of the packaged history");
@@ -96,7 +96,7 @@ CopiaBaseDatos::Resultado CopiaBaseDatos::PaqueteDanado(const std::string& _ruta
     for (const char* companion : kCompanions)
         fs::remove(_ruta + companion, ec);
     _resultado.error = "the packaged chat history " + _asset + " is damaged (" + _fallo + ")";
-    eng::DebugLog::write("Chat database: " + _resultado.error);
+    eng::DebugLog::error("Chat database: " + _resultado.error);
     return _resultado;
 }
 
@@ -124,7 +124,7 @@ int CopiaBaseDatos::Restaurar(eng::Database& _db, const std::string& _danada) {
     if (!bien) {
         const std::string porque = _db.error();
         _db.exec("ROLLBACK");
-        eng::DebugLog::write(std::string("Chat database: the rows read from ") + _danada +
+        eng::DebugLog::error(std::string("Chat database: the rows read from ") + _danada +
                              " could not be kept (" + porque + ")");
         return -1;
     }
@@ -136,7 +136,7 @@ bool CopiaBaseDatos::CopiarDelPaquete(const std::string& _ruta, const std::strin
     const auto bytes = eng::Assets::readAll(_asset);
     if (!bytes) {
         _resultado.error = "the packaged chat history " + _asset + " is missing";
-        eng::DebugLog::write("Chat database: " + _resultado.error);
+        eng::DebugLog::error("Chat database: " + _resultado.error);
         return false;
     }
     if (!eng::Storage::writeAllBytes(_ruta, *bytes)) {
@@ -159,7 +159,7 @@ CopiaBaseDatos::Resultado CopiaBaseDatos::EnMemoria(const std::string& _asset,
                                                     std::string _motivo) {
     Resultado resultado;
     resultado.error = std::move(_motivo) + "; the chats are kept only until the game closes";
-    eng::DebugLog::write("Chat database: " + resultado.error);
+    eng::DebugLog::error("Chat database: " + resultado.error);
     auto bytes = eng::Assets::readAll(_asset);
     if (!bytes || bytes->empty()) {
         resultado.error = "the packaged chat history " + _asset + " is missing";
@@ -169,12 +169,12 @@ CopiaBaseDatos::Resultado CopiaBaseDatos::EnMemoria(const std::string& _asset,
     auto db = eng::Database::openImage(std::move(*bytes), fallo);
     if (!db) {
         resultado.error = "the packaged chat history " + _asset + " cannot be read (" + fallo + ")";
-        eng::DebugLog::write("Chat database: " + resultado.error);
+        eng::DebugLog::error("Chat database: " + resultado.error);
         return resultado;
     }
     if (!FormatoHistorial::EsValido(*db, fallo)) {
         resultado.error = "the packaged chat history " + _asset + " is damaged (" + fallo + ")";
-        eng::DebugLog::write("Chat database: " + resultado.error);
+        eng::DebugLog::error("Chat database: " + resultado.error);
         return resultado;
     }
     resultado.conexion = std::move(db);

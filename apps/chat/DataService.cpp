@@ -10,7 +10,7 @@ namespace zv {
 namespace {
 
 void LogFallo(const std::string& que, const std::string& porque) {
-    eng::DebugLog::write("Chat database: " + que + " failed: " + porque);
+    eng::DebugLog::error("Chat database: " + que + " failed: " + porque);
 }
 
 }  // namespace

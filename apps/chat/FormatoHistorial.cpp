@@ -44,10 +44,10 @@ void FormatoHistorial::HacerDurable(eng::Database& _db) {
     const std::string nombre =
         modo && !modo->empty() ? eng::DbRow::asText(modo->front().value(0)) : _db.error();
     if (nombre != "wal")
-        eng::DebugLog::write("Chat database: no write-ahead log here (journal mode " + nombre +
+        eng::DebugLog::error("Chat database: no write-ahead log here (journal mode " + nombre +
                              "); every change is still saved at once");
     if (!_db.exec("PRAGMA synchronous=FULL"))
-        eng::DebugLog::write("Chat database: full sync refused (" + _db.error() + ")");
+        eng::DebugLog::error("Chat database: full sync refused (" + _db.error() + ")");
 }
 
 }  // namespace zv

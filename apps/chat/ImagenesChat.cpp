@@ -15,7 +15,7 @@ std::shared_ptr<eng::Picture> ImagenesChat::Imagen(const std::string& _texto) {
         // The sheet is read the first time a card is shown, not when the app starts.
         if (!hojaLeida_) {
             felicitaciones_ = eng::PictureSheet::load(HOJA_FELICITACIONES);
-            if (!felicitaciones_.error().empty()) eng::DebugLog::write(felicitaciones_.error());
+            if (!felicitaciones_.error().empty()) eng::DebugLog::error(felicitaciones_.error());
             hojaLeida_ = true;
         }
         return felicitaciones_.get(segunda);

@@ -84,7 +84,7 @@ void WhatsappController::Awake() {
     for (const Chat& c : CHATS) {
         std::string error;
         this->*c.script = ChatItem::Cargar(c.key, error);
-        if (!error.empty()) eng::DebugLog::write(error);
+        if (!error.empty()) eng::DebugLog::error(error);
     }
     pintor_ = PintorChat({plantillaRecibido, plantillaEnviado, plantillaFecha, plantillaImagen,
                           plantillaEscribiendo},
@@ -128,6 +128,8 @@ void WhatsappController::LanguageTranslation() {
     for (const Chat& c : CHATS)
         if (eng::Text* etiqueta = this->*c.nombre) etiqueta->setText((*c.texto)[lang]);
     if (contestar_preview) contestar_preview->setText(WhatsappTextos::PREVIEW_CONTESTAR[lang]);
+    if (composerPlaceholder)
+        composerPlaceholder->setText(WhatsappTextos::MENSAJE_PLACEHOLDER[lang]);
 }
 
 // --- Conversation
@@ -225,7 +227,7 @@ void WhatsappController::MostrarOpciones() {
     if (!currentChatItem->Legible()) {
         // A script the game cannot read is a fault of the installed content: the player is
         // told, and nothing is decided for them.
-        eng::DebugLog::write("Witzapp: the answers of chat " + currentchat +
+        eng::DebugLog::error("Witzapp: the answers of chat " + currentchat +
                              " cannot be loaded: " + currentChatItem->fallo);
         if (MobileController::controller)
             MobileController::controller->AlertView(
@@ -288,7 +290,7 @@ void WhatsappController::ReceiveMessage() {
     if (hiloOtro < 0 || hiloOtro >= static_cast<int>(std::min(otro.es.size(), otro.en.size()))) {
         // A saved step beyond the script (a save from another version): nothing to
         // answer.
-        eng::DebugLog::write("Witzapp: chat " + currentchat + " has no answer " +
+        eng::DebugLog::error("Witzapp: chat " + currentchat + " has no answer " +
                              std::to_string(hiloOtro));
         return;
     }
@@ -349,6 +351,8 @@ void WhatsappController::ClosePreview() {
     if (!hablandoCon.empty() || enviandoMensaje) return;
     isPreview = false;
     MainScreenTopBar();
+    // The list shows what was just said in the chat, not what it said before.
+    ActualizarUltimoMensaje(currentchat);
     Mostrar(mainScreen, true);
     startSequence(AnimarOpciones(salida));
     ++conversacion_;
@@ -388,14 +392,16 @@ void WhatsappController::Pistas() {
 // --------------------------------------------------------------------------------------
 
 void WhatsappController::ObtenerUltimoMensajeCadaChat() {
+    for (const std::string& key : CHATS_KEY)
+        ActualizarUltimoMensaje(key);
+}
+
+void WhatsappController::ActualizarUltimoMensaje(const std::string& _key) {
     DB_Connection* historial = Historial();
-    if (!historial) return;
-    for (const std::string& key : CHATS_KEY) {
-        std::vector<Witzapp> ultimo = historial->ObtenerUltimoMensaje(key);
-        eng::Text* etiqueta = EtiquetaUltimo(key);
-        if (!ultimo.empty() && etiqueta)
-            etiqueta->setText(FormatearTextoUltimoMensaje(ultimo, lang));
-    }
+    eng::Text* etiqueta = EtiquetaUltimo(_key);
+    if (!historial || !etiqueta) return;
+    std::vector<Witzapp> ultimo = historial->ObtenerUltimoMensaje(_key);
+    if (!ultimo.empty()) etiqueta->setText(FormatearTextoUltimoMensaje(ultimo, lang));
 }
 
 void WhatsappController::NuevosMensajesUp() {

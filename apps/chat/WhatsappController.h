@@ -97,6 +97,8 @@ class WhatsappController : public eng::ComponentOf<WhatsappController, App>,
               *brendaLast = nullptr, *lauraLast = nullptr, *oscarLast = nullptr,
               *dianaLast = nullptr, *jesusLast = nullptr;
     eng::Text* contestar_preview = nullptr;
+    /// The placeholder of the message box under the answer button.
+    eng::Text* composerPlaceholder = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -128,6 +130,8 @@ class WhatsappController : public eng::ComponentOf<WhatsappController, App>,
     // --- List
     // -----------------------------------------------------------------------------------
     void ObtenerUltimoMensajeCadaChat();
+    /// The last-message label of chat `_key`, from its history now.
+    void ActualizarUltimoMensaje(const std::string& _key);
     /// Mobile data has just been switched on: the new chats go to the top of the
     /// list, marked.
     void NuevosMensajesUp() override;

@@ -19,6 +19,7 @@ std::span<const EntradaTexto> WhatsappTextos::Entradas() {
         {"JESUS", &WhatsappTextos::JESUS},
         {"DESBLOQUEO_PISTA_1", &WhatsappTextos::DESBLOQUEO_PISTA_1},
         {"AVISO_FINAL_DESCRIPCION", &WhatsappTextos::AVISO_FINAL_DESCRIPCION},
+        {"MENSAJE_PLACEHOLDER", &WhatsappTextos::MENSAJE_PLACEHOLDER},
         {"RESPUESTAS_NO_DISPONIBLES", &WhatsappTextos::RESPUESTAS_NO_DISPONIBLES},
     };
     return entradas;

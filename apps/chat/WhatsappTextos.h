@@ -32,6 +32,8 @@ struct WhatsappTextos {
         "bien: no te equivoques.",
         "You've reached the end. Use Witzapp to warn the person you think is going to be killed. "
         "Think it through: don't get it wrong."};
+    /// The placeholder of the chat's message box, greyed while there is nothing to write.
+    static inline const LocalizedText MENSAJE_PLACEHOLDER{"Mensaje", "Message"};
     /// Said by the answer button of a chat whose script the game cannot read: a fault of the
     /// installed game, which must not decide the player's ending.
     static inline const LocalizedText RESPUESTAS_NO_DISPONIBLES{

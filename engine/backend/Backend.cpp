@@ -1,4 +1,5 @@
 #include "engine/backend/Backend.h"
+#include "engine/platform/DebugLog.h"
 
 #include <SDL_image.h>
 
@@ -19,9 +20,11 @@ bool Backend::saveFrame(const std::string& path) {
     bool ok =
         SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
         IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) SDL_Log("Could not save the frame to %s: %s", path.c_str(), SDL_GetError());
+    if (!ok) DebugLog::errorf("Could not save the frame to %s: %s", path.c_str(), SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;
 }
+
+void Backend::releasePinned(EventSystem&) {}
 
 }  // namespace eng

@@ -32,6 +32,9 @@ class Backend {
     virtual void present(bool drewNewFrame) = 0;
     /// Seconds of the wall clock.
     virtual double wallClock() const;
+    /// Lets go of the fingers the platform holds down for the player (the desktop's pinned
+    /// second finger), as lifting them would. The player's own fingers stay.
+    virtual void releasePinned(EventSystem& events);
     /// Saves what the last frame drew as PNG.
     bool saveFrame(const std::string& path);
 

@@ -12,6 +12,7 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/CameraFeed.h"
+#include "engine/platform/DebugLog.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Gyroscope.h"
 #include "engine/platform/RenderTexture.h"
@@ -49,8 +50,8 @@ Host::Host(const Options& options) : prefs_(Preferences::inMemory()) {
     IMG_Init(IMG_INIT_PNG);
     if (!options.dataDir.empty()) {
         if (!Storage::setFolder(options.dataDir))
-            SDL_Log("The data folder %s cannot be used; progress will not be kept",
-                    options.dataDir.c_str());
+            DebugLog::errorf("The data folder %s cannot be used; progress will not be kept",
+                             options.dataDir.c_str());
     }
     prefs_ = Preferences::open(Storage::folder());
     Audio::init();
@@ -75,6 +76,7 @@ Host::Host(const Options& options) : prefs_(Preferences::inMemory()) {
     PictureCache::instance().setDecodeInBackground(!backend_->deterministic());
     ui_ = std::make_unique<UiSystem>(backend_->renderer(), backend_->width(), backend_->height());
     events_ = std::make_unique<EventSystem>(*ui_);
+    events_->setPinnedRelease([this] { backend_->releasePinned(*events_); });
     const std::string sheet = "images/sprites/sprites.xml";
     text_ = std::make_unique<TextServices>(
         Assets::root(), Assets::exists(sheet) ? Assets::path(sheet) : std::string());

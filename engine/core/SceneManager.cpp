@@ -1,4 +1,5 @@
 #include "engine/core/SceneManager.h"
+#include "engine/platform/DebugLog.h"
 
 #include <SDL_log.h>
 
@@ -24,7 +25,7 @@ void SceneManager::registerScene(int index, Builder builder) {
 bool SceneManager::loadScene(int index) {
     auto it = builders_.find(index);
     if (it == builders_.end()) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "No scene with index %d", index);
+        DebugLog::errorf("No scene with index %d", index);
         return false;
     }
     LoadProgress progress;
@@ -39,7 +40,7 @@ std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(int index) {
     load->index_ = index;
     auto it = builders_.find(index);
     if (it == builders_.end()) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "No scene with index %d", index);
+        DebugLog::errorf("No scene with index %d", index);
         load->done_ = true;
         return load;
     }

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/core/SequenceRunner.h"
+#include "engine/platform/DebugLog.h"
 
 namespace eng {
 
@@ -13,9 +14,9 @@ void Sequence::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "A timed sequence failed: %s", e.what());
+        DebugLog::errorf("A timed sequence failed: %s", e.what());
     } catch (...) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "A timed sequence failed");
+        DebugLog::errorf("A timed sequence failed");
     }
 }
 

@@ -47,10 +47,17 @@ bool toLong(std::string_view s, long& out) {
     return !s.empty() && ec == std::errc() && end == s.data() + s.size();
 }
 
+// Only finite numbers are numbers to a script: "nan" and "inf" parse, but mean nothing.
 bool toDouble(std::string_view s, double& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+    return !s.empty() && ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
+
+// The ranges a script's numbers must keep to: a day of game time, as many frames, a finger of
+// the ten, and a drag that stays within a few screens.
+constexpr double kMostSeconds = 24 * 3600;
+constexpr long kMostFrames = static_cast<long>(kMostSeconds) * 30;
+constexpr double kMostDrag = 10000;
 
 // One answer per line: line breaks inside a text are written as \n.
 std::string oneLine(std::string_view text) {
@@ -243,8 +250,8 @@ bool AutomationDriver::down(std::string_view args) {
 bool AutomationDriver::up(std::string_view args) {
     long finger = 0;
     args = trim(args);
-    if (!toLong(args, finger)) {
-        fail(joinText({"up: finger '", args, "' is not a number"}));
+    if (!toLong(args, finger) || finger < 0 || finger > 9) {
+        fail(joinText({"up: finger '", args, "' is not a number from 0 to 9"}));
         return true;
     }
     auto it = fingers_.find(static_cast<int>(finger));
@@ -265,8 +272,11 @@ bool AutomationDriver::drag(std::string_view args) {
     for (std::string_view w = firstWord(rest); !w.empty(); w = firstWord(rest))
         words.push_back(w);
     double dx = 0, dy = 0;
-    if (words.size() < 3 || !toDouble(words[words.size() - 2], dx) || !toDouble(words.back(), dy)) {
-        fail("drag: takes a selector and two distances, as in 'drag #List 0 600'");
+    if (words.size() < 3 || !toDouble(words[words.size() - 2], dx) || !toDouble(words.back(), dy) ||
+        std::abs(dx) > kMostDrag || std::abs(dy) > kMostDrag) {
+        fail(
+            "drag: takes a selector and two distances of at most 10000 units, as in 'drag #List "
+            "0 600'");
         return true;
     }
     const std::string_view selector =
@@ -342,9 +352,7 @@ bool AutomationDriver::key(std::string_view name) {
 bool AutomationDriver::wait(std::string_view seconds) {
     seconds = trim(seconds);
     double s = 0;
-    auto [end, ec] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), s);
-    if (seconds.empty() || ec != std::errc() || end != seconds.data() + seconds.size() || s < 0 ||
-        s > 24 * 3600) {
+    if (!toDouble(seconds, s) || s < 0 || s > kMostSeconds) {
         fail(joinText({"wait: '", seconds, "' is not a number of seconds"}));
         return true;
     }
@@ -370,7 +378,7 @@ bool AutomationDriver::wait(std::string_view seconds) {
 bool AutomationDriver::frameCount(std::string_view count) {
     long n = 0;
     count = trim(count);
-    if (!toLong(count, n) || n < 0) {
+    if (!toLong(count, n) || n < 0 || n > kMostFrames) {
         fail(joinText({"frames: '", count, "' is not a number of frames"}));
         return true;
     }

@@ -131,6 +131,7 @@ void button(ComponentRegistry& r) {
 void layout(ComponentRegistry& r) {
     r.add<ScrollRect>()
         .setter("content", &ScrollRect::setContent)
+        .setter("moreBelow", &ScrollRect::setMoreBelow)
         .setter("position", &ScrollRect::setVerticalPosition);
     r.add<Slider>().setter("value", &Slider::setValue).setter("fill", &Slider::setFill);
     r.add<VerticalLayoutGroup>()

@@ -1,4 +1,5 @@
 #include "engine/platform/Assets.h"
+#include "engine/platform/DebugLog.h"
 
 #include <SDL.h>
 
@@ -58,8 +59,7 @@ const std::string& Assets::root() {
                 std::string looked;
                 for (const std::string& c : candidates)
                     looked += (looked.empty() ? "" : ", ") + c;
-                SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
-                             "Assets: no content folder found; looked in %s", looked.c_str());
+                DebugLog::errorf("Assets: no content folder found; looked in %s", looked.c_str());
             }
         } else {
             // No base path (Android): relative names resolve inside the package's assets.
@@ -98,14 +98,15 @@ bool Assets::exists(std::string_view name) {
 std::optional<std::vector<uint8_t>> Assets::readAll(std::string_view name) {
     std::string full = path(name);
     if (!isSafeName(name)) {
-        SDL_Log("Assets: refused asset name '%.*s' (it must stay inside the content folder)",
-                static_cast<int>(name.size()), name.data());
+        DebugLog::errorf(
+            "Assets: refused asset name '%.*s' (it must stay inside the content folder)",
+            static_cast<int>(name.size()), name.data());
         return std::nullopt;
     }
     SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb");
     if (!rw) {
-        SDL_Log("Assets: missing asset '%.*s' (looked for %s)", static_cast<int>(name.size()),
-                name.data(), full.c_str());
+        DebugLog::errorf("Assets: missing asset '%.*s' (looked for %s)",
+                         static_cast<int>(name.size()), name.data(), full.c_str());
         return std::nullopt;
     }
     std::vector<uint8_t> data;
@@ -122,8 +123,8 @@ std::optional<std::vector<uint8_t>> Assets::readAll(std::string_view name) {
     bool shortRead = size >= 0 && data.size() != static_cast<size_t>(size);
     SDL_RWclose(rw);
     if (shortRead) {
-        SDL_Log("Assets: could not read all of '%s' (%zu of %lld bytes)", full.c_str(), data.size(),
-                static_cast<long long>(size));
+        DebugLog::errorf("Assets: could not read all of '%s' (%zu of %lld bytes)", full.c_str(),
+                         data.size(), static_cast<long long>(size));
         return std::nullopt;
     }
     return data;

@@ -12,6 +12,7 @@
 #endif
 
 #include "engine/platform/AudioClip.h"
+#include "engine/platform/DebugLog.h"
 
 namespace eng {
 
@@ -80,8 +81,7 @@ bool Audio::init() {
         }
     }
     if (!opened) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "no audio device: playing without sound (%s)",
-                    SDL_GetError());
+        DebugLog::warnf("no audio device: playing without sound (%s)", SDL_GetError());
         return false;
     }
     s.open = true;

@@ -7,6 +7,7 @@
 
 #include "engine/platform/Assets.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/DebugLog.h"
 
 namespace eng {
 
@@ -27,8 +28,8 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& name) {
     }
     std::erase_if(clips, [](const auto& entry) { return entry.second.expired(); });
     if (!Assets::exists(name)) {
-        SDL_Log("Audio: missing sound '%s' (looked for %s)", name.c_str(),
-                Assets::path(name).c_str());
+        DebugLog::errorf("Audio: missing sound '%s' (looked for %s)", name.c_str(),
+                         Assets::path(name).c_str());
         return nullptr;
     }
     auto clip = std::make_shared<AudioClip>(name);
@@ -61,8 +62,8 @@ Mix_Chunk* AudioClip::chunk() {
     chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk_) {
         failed_ = true;
-        SDL_Log("Audio: sound '%s' cannot be decoded (%s); it stays silent", name_.c_str(),
-                Mix_GetError());
+        DebugLog::errorf("Audio: sound '%s' cannot be decoded (%s); it stays silent", name_.c_str(),
+                         Mix_GetError());
     }
     return chunk_;
 }

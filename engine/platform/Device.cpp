@@ -1,4 +1,5 @@
 #include "engine/platform/Device.h"
+#include "engine/platform/DebugLog.h"
 
 #include <SDL.h>
 
@@ -61,7 +62,7 @@ void Device::openUrl(const std::string& url) {
     if (state().recordOnly) return;
     // Success is not trusted (desktops report it with no browser); failure is only noted.
     if (SDL_OpenURL(url.c_str()) != 0)
-        SDL_Log("Could not open %s: %s", url.c_str(), SDL_GetError());
+        DebugLog::errorf("Could not open %s: %s", url.c_str(), SDL_GetError());
 }
 
 const std::vector<std::string>& Device::openedUrls() {

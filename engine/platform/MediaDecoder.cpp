@@ -74,7 +74,7 @@ void MediaDecoder::run() {
     const bool ok = decodeAll();
     std::lock_guard lock(mutex_);
     if (!ok && error_.empty()) error_ = "the stream could not be decoded";
-    if (!error_.empty()) DebugLog::write("Video " + options_.url + ": " + error_);
+    if (!error_.empty()) DebugLog::error("Video " + options_.url + ": " + error_);
     eof_ = true;
     changed_.notify_all();
 }
@@ -238,7 +238,7 @@ std::shared_ptr<VideoFrame> MediaDecoder::frameAt(double time, bool wait) {
         if (!queue_.empty() || eof_ || !wait) break;
         if (!changed_.wait_for(lock, kStallLimit, [this] { return eof_ || !queue_.empty(); })) {
             error_ = "decoding stalled";
-            DebugLog::write("Video " + options_.url + ": " + error_);
+            DebugLog::error("Video " + options_.url + ": " + error_);
             eof_ = true;
             stop_ = true;
             changed_.notify_all();

@@ -5,6 +5,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include "engine/platform/DebugLog.h"
 #include "engine/platform/PreferencesFile.h"
 #include "engine/platform/Storage.h"
 
@@ -24,7 +25,7 @@ Preferences Preferences::open(const std::string& folder) {
     std::string dir = folder.empty() ? "." : folder;
     prefs.path_ = dir + (dir.back() == '/' ? "" : "/") + kFileName;
     if (!Storage::createFolders(dir)) {
-        SDL_Log(
+        DebugLog::errorf(
             "Preferences: the folder '%s' cannot be created; preferences will not be saved "
             "in this run",
             dir.c_str());
@@ -66,12 +67,12 @@ void Preferences::loadRows(SQLite::Database& db) {
             }
         }
     } catch (const SQLite::Exception& e) {
-        SDL_Log("Preferences: reading '%s' stopped early (%s); some keys may be missing",
-                path_.c_str(), e.what());
+        DebugLog::errorf("Preferences: reading '%s' stopped early (%s); some keys may be missing",
+                         path_.c_str(), e.what());
     }
     if (skipped > 0)
-        SDL_Log("Preferences: %d entries of '%s' have an unknown kind and were ignored", skipped,
-                path_.c_str());
+        DebugLog::errorf("Preferences: %d entries of '%s' have an unknown kind and were ignored",
+                         skipped, path_.c_str());
 }
 
 void Preferences::setInt(const std::string& key, int value) {
@@ -116,7 +117,7 @@ void Preferences::deleteAll() {
 bool Preferences::save() {
     if (!db_) {
         if (hasUnsavedChanges())
-            SDL_Log(
+            DebugLog::errorf(
                 "Preferences: not saved, there is no writable preferences file%s%s; changes "
                 "last only until the game closes",
                 path_.empty() ? "" : " at ", path_.c_str());
@@ -153,7 +154,7 @@ bool Preferences::save() {
         }
         transaction.commit();
     } catch (const SQLite::Exception& e) {
-        SDL_Log(
+        DebugLog::errorf(
             "Preferences: saving '%s' failed (%s); the changes are kept and will be written "
             "at the next save",
             path_.c_str(), e.what());

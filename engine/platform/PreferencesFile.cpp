@@ -14,6 +14,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/platform/DebugLog.h"
 #include "engine/platform/SalvageRows.h"
 #include "engine/platform/Storage.h"
 
@@ -171,8 +172,8 @@ bool PreferencesFile::writeRows(SQLite::Database& db, const std::vector<Row>& ro
         transaction.commit();
         return true;
     } catch (const SQLite::Exception& e) {
-        SDL_Log("Preferences: the values read from the damaged file could not be kept (%s)",
-                e.what());
+        DebugLog::errorf(
+            "Preferences: the values read from the damaged file could not be kept (%s)", e.what());
         return false;
     }
 }
@@ -195,19 +196,19 @@ PreferencesFile::Opened PreferencesFile::open(const std::string& path) {
                 problem == Problem::None && !rows.empty() && writeRows(*opened.db, rows);
             if (kept) {
                 opened.recovery = Opened::Recovery::Repaired;
-                SDL_Log(
+                DebugLog::errorf(
                     "Preferences: '%s' was damaged; %zu values could be read and are kept, the "
                     "damaged file is kept as '%s'",
                     path.c_str(), rows.size(), aside.c_str());
             } else {
                 if (hadBytes) opened.recovery = Opened::Recovery::Lost;
-                SDL_Log(
+                DebugLog::errorf(
                     "Preferences: '%s' is not a usable preferences file (%s); kept as '%s', "
                     "starting with empty preferences",
                     path.c_str(), damage.c_str(), aside.c_str());
             }
         } else {
-            SDL_Log(
+            DebugLog::errorf(
                 "Preferences: '%s' is not a usable preferences file (%s) and cannot be moved "
                 "aside (%s); starting with empty preferences that will not be saved",
                 path.c_str(), detail.c_str(), std::strerror(errno));
@@ -218,7 +219,7 @@ PreferencesFile::Opened PreferencesFile::open(const std::string& path) {
         case Problem::None:
             break;
         case Problem::Busy:
-            SDL_Log(
+            DebugLog::errorf(
                 "Preferences: '%s' is in use by another process (%s); preferences will not "
                 "be saved in this run",
                 path.c_str(), detail.c_str());
@@ -226,7 +227,7 @@ PreferencesFile::Opened PreferencesFile::open(const std::string& path) {
             break;
         case Problem::Unwritable:
         case Problem::Damaged:
-            SDL_Log(
+            DebugLog::errorf(
                 "Preferences: cannot open '%s' for writing (%s); preferences will not be "
                 "saved in this run",
                 path.c_str(), detail.c_str());

@@ -1,4 +1,5 @@
 #include "engine/platform/Storage.h"
+#include "engine/platform/DebugLog.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -76,7 +77,8 @@ bool Storage::createFolders(const std::string& path) {
 
 bool Storage::setFolder(const std::string& path) {
     if (path.empty() || !createFolders(path)) {
-        SDL_Log("Storage: cannot use '%s' as the data folder (it cannot be created)", path.c_str());
+        DebugLog::errorf("Storage: cannot use '%s' as the data folder (it cannot be created)",
+                         path.c_str());
         return false;
     }
     state().folder = withSeparator(path);
@@ -95,8 +97,9 @@ const std::string& Storage::folder() {
             s.folder = withSeparator(pref);
             SDL_free(pref);
         } else {
-            SDL_Log("Storage: the platform gives no data folder (%s); using the current folder",
-                    SDL_GetError());
+            DebugLog::errorf(
+                "Storage: the platform gives no data folder (%s); using the current folder",
+                SDL_GetError());
             s.folder = "./";
         }
     }
@@ -120,7 +123,7 @@ bool Storage::writeAllBytes(const std::string& path, std::span<const uint8_t> by
         path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        SDL_Log("Storage: cannot write '%s': %s", path.c_str(), std::strerror(errno));
+        DebugLog::errorf("Storage: cannot write '%s': %s", path.c_str(), std::strerror(errno));
         return false;
     }
     bool ok = writeFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
@@ -132,8 +135,8 @@ bool Storage::writeAllBytes(const std::string& path, std::span<const uint8_t> by
     }
     if (ok) savedErrno = errno;
     ::unlink(temp.c_str());
-    SDL_Log("Storage: cannot write '%s': %s (the previous file, if any, is unchanged)",
-            path.c_str(), std::strerror(savedErrno));
+    DebugLog::errorf("Storage: cannot write '%s': %s (the previous file, if any, is unchanged)",
+                     path.c_str(), std::strerror(savedErrno));
     return false;
 }
 

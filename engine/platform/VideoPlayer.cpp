@@ -37,7 +37,7 @@ void VideoPlayer::Play() {
     start_ = now();
     MediaDecoder::Options o;
     if (!Assets::isSafeName(clip)) {
-        DebugLog::write("Video '" + clip + "': not a content name; nothing to play");
+        DebugLog::error("Video '" + clip + "': not a content name; nothing to play");
         o.url = "";
     } else {
         o.url = Assets::path(clip);

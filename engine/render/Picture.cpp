@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/platform/Assets.h"
+#include "engine/platform/DebugLog.h"
 #include "engine/render/PictureLoader.h"
 #include "engine/render/RoundPictures.h"
 
@@ -164,8 +165,7 @@ bool Picture::decode() const {
     if (!pixels) {
         broken_ = true;
         width_ = height_ = 0;
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Picture '%s' could not be decoded: %s",
-                     name_.c_str(), IMG_GetError());
+        DebugLog::errorf("Picture '%s' could not be decoded: %s", name_.c_str(), IMG_GetError());
         return false;
     }
     const_cast<Picture*>(this)->adopt(pixels);
@@ -412,9 +412,7 @@ std::shared_ptr<Picture> PictureCache::get(const std::string& name) {
     // Only the file is looked for here; its pixels are decoded when first needed.
     std::shared_ptr<Picture> picture;
     if (Assets::isSafeName(name) && Assets::exists(name)) picture = Picture::fromAsset(name);
-    if (!picture)
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Picture '%s' is not in the content folder",
-                     name.c_str());
+    if (!picture) DebugLog::errorf("Picture '%s' is not in the content folder", name.c_str());
     std::lock_guard lock(mutex_);
     auto [it, inserted] = pictures_.emplace(name, picture);
     return it->second;

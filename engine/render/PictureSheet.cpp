@@ -68,7 +68,7 @@ PictureSheet PictureSheet::parse(std::string_view xml, const std::string& assetN
 std::shared_ptr<Picture> PictureSheet::get(std::string_view name) const {
     auto it = files_.find(name);
     if (it == files_.end()) {
-        DebugLog::write(joinText({source_, ": no picture named '", name, "'"}));
+        DebugLog::error(joinText({source_, ": no picture named '", name, "'"}));
         return nullptr;
     }
     return PictureCache::instance().get(it->second);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +47,14 @@ class EventSystem : public FrameSystem {
     void addBackListener(std::function<void()> f) { backListeners_.push_back(std::move(f)); }
     void clearBackListeners() { backListeners_.clear(); }
 
+    /// The platform's way to let go of the fingers it holds for the player (the host installs
+    /// it); releasePinnedPointers() uses it. A screen that needed two fingers calls that once it
+    /// has what it needed, so a pinned finger does not stay on everything that comes after.
+    void setPinnedRelease(std::function<void()> f) { pinnedRelease_ = std::move(f); }
+    void releasePinnedPointers() {
+        if (pinnedRelease_) pinnedRelease_();
+    }
+
     /// Fingers currently pressed, by id.
     std::vector<int> pressedPointers() const;
 
@@ -70,6 +79,7 @@ class EventSystem : public FrameSystem {
     ObjectRef focusedObject_;
     InputField* focused_ = nullptr;
     std::vector<std::function<void()>> backListeners_;
+    std::function<void()> pinnedRelease_;
 };
 
 }  // namespace eng

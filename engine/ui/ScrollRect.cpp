@@ -26,6 +26,12 @@ void ScrollRect::layoutChildren(Object&, const Rect& selfLocal) {
     const float h = rt.computeRect(selfLocal).size.y;
     overflow_ = std::max(0.0f, h - selfLocal.size.y);
     rt.setAnchoredPosition(Vec2(rt.anchoredPosition().x, overflow_ * (1 - position_)));
+    showMoreBelow();
+}
+
+void ScrollRect::showMoreBelow() {
+    // Half a unit of content still hidden counts as nothing: the bottom has been reached.
+    if (moreBelow_) moreBelow_->setActive(overflow_ * position_ > 0.5f);
 }
 
 void ScrollRect::onDrag(const PointerEvent& e) {
@@ -41,6 +47,7 @@ void ScrollRect::onScroll(const PointerEvent&, float steps) {
 
 void ScrollRect::remapReferences(const CloneMap& map) {
     content_ = map.remap(content_);
+    moreBelow_ = map.remap(moreBelow_);
 }
 
 void Slider::setValue(float v) {

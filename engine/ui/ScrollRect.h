@@ -21,6 +21,9 @@ class ScrollRect : public ComponentOf<ScrollRect>,
     void setVerticalPosition(float p);
     void scrollToBottom() { setVerticalPosition(0); }
     void scrollToTop() { setVerticalPosition(1); }
+    /// An object shown only while some of the content lies below the view (a fade, an arrow):
+    /// so a player sees there is more to read.
+    void setMoreBelow(Object* hint) { moreBelow_ = hint; }
 
     void layoutChildren(Object& self, const Rect& selfLocal) override;
     void onDrag(const PointerEvent& e) override;
@@ -30,7 +33,9 @@ class ScrollRect : public ComponentOf<ScrollRect>,
     void remapReferences(const CloneMap& map) override;
 
   private:
+    void showMoreBelow();
     Object* content_ = nullptr;
+    Object* moreBelow_ = nullptr;
     float position_ = 1;
     float overflow_ = 0;  // content height beyond the view, from the last layout
 };

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/driver/DriverFixture.h"
@@ -96,6 +97,25 @@ TEST(AutomationDriver, SelectorsFindByPathNameTextAndType) {
               "error: bad index in '%Pad[x]' (write %Type[N], N from 0)\n"
               "true\n");
     EXPECT_EQ(f.driver->failures(), 4);
+}
+
+// Numbers a script cannot mean: each is refused with an error line, runs no frame and moves
+// nothing.
+TEST(AutomationDriver, NumbersOutOfRangeAreRefused) {
+    for (const char* line :
+         {"wait nan", "wait -nan", "wait inf", "wait -1", "wait 1e9", "wait 1e400", "wait 0x10",
+          "frames -1", "frames 99999999999", "frames 1e3", "drag #Plus nan 0", "drag #Plus 0 inf",
+          "drag #Plus 0 -inf", "drag #Plus 1e9 0", "down 10 #Plus", "down -1 #Plus",
+          "up 99999999999", "up -5"}) {
+        DriverFixture f("driver/screen.xml");
+        const int frames = f.framesRun;
+        f.run(std::string(line) + "\n");
+        const std::string out = f.out.str();
+        EXPECT_EQ(out.rfind("error: ", 0), 0u) << line << ": " << out;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << line;
+        EXPECT_EQ(f.framesRun, frames) << line;
+        EXPECT_EQ(f.driver->failures(), 1) << line;
+    }
 }
 
 TEST(AutomationDriver, KeysReachTheBackListenersAndTheFocusedField) {

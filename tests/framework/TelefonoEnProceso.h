@@ -30,12 +30,16 @@ class TelefonoEnProceso {
   public:
     using Sembrar = std::function<void(eng::Preferences&)>;
 
+    /// `giroscopio` is the host's simulated gyroscope; `enVentana` the desktop's window backend
+    /// (at its 540 x 960) instead of the offscreen one, for what only a window does (the pinned
+    /// second finger).
     explicit TelefonoEnProceso(Sembrar sembrar = nullptr,
                                const std::string& layout = "layouts/main.xml",
-                               bool giroscopio = false) {
+                               bool giroscopio = false, bool enVentana = false) {
         eng::Assets::setRoot(ZV_CONTENT_DIR);
         host_ = std::make_unique<eng::Host>(
-            eng::Host::Options{true, 1080, 1920, folder_.path(), giroscopio});
+            enVentana ? eng::Host::Options{false, 540, 960, folder_.path(), giroscopio}
+                      : eng::Host::Options{true, 1080, 1920, folder_.path(), giroscopio});
         eng::registerEngineWidgets(registry_);
         zv::registerGameComponents(registry_);
         if (sembrar) {
@@ -110,6 +114,7 @@ class TelefonoEnProceso {
     int Fallos() const { return driver_->failures(); }
     const std::string& Errores() const { return errores_; }
     eng::Preferences& Prefs() { return host_->preferences(); }
+    eng::Host& Anfitrion() { return *host_; }
 
   private:
     // Test layouts ("test/x.xml") live beside the tests; everything else is the game's content.

@@ -116,5 +116,22 @@ TEST_F(ConversationGameTest, AWarningKeepsThePlayerInTheChatUntilTheEndingIsRetr
     EXPECT_EQ(Preferencia(run, "ZV_USER"), "\"julia\"");
 }
 
+// Back in the list, the row of the chat just answered shows what was said last in it.
+TEST_F(ConversationGameTest, TheListShowsTheLastMessageOfTheChatJustAnswered) {
+    GameRun run =
+        JugarSinFallos(FaseFinal() + "text #LastAlex\n" + "tap #ChatAlex\nwait 0.5\n" + kContestar +
+                       "dump #Column\ntap #WitzappBack\nwait 0.5\n"
+                       "text #LastAlex\nquit\n");
+    ASSERT_GE(run.lines.size(), 3u) << run.transcript();
+    const std::vector<std::string> burbujas = BurbujasConLado(run, Volcado(run, 0));
+    ASSERT_FALSE(burbujas.empty()) << run.transcript();
+    ASSERT_EQ(burbujas.back()[0], '<') << "the contact answered last";
+    const std::string antes = run.lines.front();
+    const std::string despues = run.lines.back();
+    EXPECT_NE(despues, antes);
+    EXPECT_TRUE(EtiquetaDe(despues, burbujas.back().substr(1)))
+        << despues << " | " << burbujas.back();
+}
+
 }  // namespace
 }  // namespace zvtest

@@ -23,6 +23,7 @@ const Campo kCampos[] = {
 };
 
 class EnterSubmits : public PhoneFixture, public ::testing::WithParamInterface<Campo> {};
+using EnterSubmitsDialog = PhoneFixture;
 
 TEST_P(EnterSubmits, TheFocusedFieldIsCheckedLikeItsButton) {
     YaPresentado();
@@ -43,6 +44,24 @@ TEST_P(EnterSubmits, TheFocusedFieldIsCheckedLikeItsButton) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EnterSubmits, ::testing::ValuesIn(kCampos),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A locked document's password dialog inside its app: Enter checks it, and the back key closes
+// first the refusal, then the dialog (its close button), and only then leaves the app.
+TEST_F(EnterSubmitsDialog, ThePasswordDialogOfALockedDocument) {
+    YaPresentado();
+    Guardar({{"ZV2_DOCUMENTOS", 1}});
+    const std::string dialogo = "Movil/Apps/AppDocumentos/AlertInputDocumentos";
+    GameRun run = JugarSinFallos(
+        std::string(kAbrir) + "tap #IconoDocumentos\nwait 0.5\ntap #DocBilletes\nwait 0.5\n" +
+        "visible " + dialogo + "\ntap " + dialogo + "/Tarjeta/Campo\ntype nada\nkey enter\n" +
+        "visible Movil/Alertas/AlertView\n"
+        "key back\nvisible Movil/Alertas/AlertView\nvisible " +
+        dialogo + "\n" + "key back\nvisible " + dialogo + "\nvisible Movil/Apps/AppDocumentos\n" +
+        "key back\nvisible Movil/Apps/AppDocumentos\nquit\n");
+    EXPECT_EQ(run.lines,
+              (std::vector<std::string>{"true", "true", "false", "true", "false", "true", "false"}))
+        << run.transcript();
+}
 
 }  // namespace
 }  // namespace zvtest

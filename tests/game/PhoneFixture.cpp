@@ -90,6 +90,18 @@ std::vector<std::string> PhoneFixture::Burbujas(const GameRun& _run, size_t _des
     return textos;
 }
 
+bool PhoneFixture::EtiquetaDe(const std::string& _etiqueta, const std::string& _burbuja) {
+    // The list puts a space where the bubble breaks its line.
+    std::string texto = _burbuja;
+    for (size_t at; (at = texto.find("\\n")) != std::string::npos;)
+        texto.replace(at, 2, " ");
+    if (_etiqueta == texto) return true;
+    const std::string corte = "...";
+    if (_etiqueta.size() <= corte.size() || !_etiqueta.ends_with(corte)) return false;
+    const std::string inicio = _etiqueta.substr(0, _etiqueta.size() - corte.size());
+    return texto.rfind(inicio, 0) == 0;
+}
+
 size_t PhoneFixture::Volcado(const GameRun& _run, int _n) {
     for (size_t i = 0; i < _run.lines.size(); ++i)
         if (_run.lines[i].find("<object name=\"Column\"") != std::string::npos && _n-- == 0)

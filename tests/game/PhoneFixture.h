@@ -46,6 +46,10 @@ class PhoneFixture : public ::testing::Test {
     /// The same with the side of each bubble: "<" received from the contact, ">" sent by the
     /// player, "-" a date, then the text ("<Sí, al fondo...").
     static std::vector<std::string> BurbujasConLado(const GameRun& _run, size_t _desde = 0);
+    /// True when a list's last-message label (as `text` prints it) shows the start of the
+    /// bubble text `_burbuja` (as BurbujasConLado gives it, without its side): the whole
+    /// text, or its cut start followed by "...".
+    static bool EtiquetaDe(const std::string& _etiqueta, const std::string& _burbuja);
     /// The line of the `_n`-th (from 0) `dump #Column` answer of a run, or the end.
     static size_t Volcado(const GameRun& _run, int _n);
 

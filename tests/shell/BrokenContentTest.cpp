@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "apps/chat/DB_Connection.h"
 #include "engine/platform/Preferences.h"
@@ -63,6 +67,33 @@ TEST(BrokenContent, ABrokenPackagedHistoryIsSaidAndLeavesNothingBehind) {
     }
     for (const auto& e : std::filesystem::directory_iterator(rota.Datos()))
         EXPECT_NE(e.path().filename().string().rfind("zv2.db", 0), 0u) << e.path();
+}
+
+// Failures go to the error log, where a phone's tools and a tester look for them; the debug log
+// keeps only the two lines of the first copy of the chat history.
+TEST(BrokenContent, FailuresGoToTheErrorLogAndTheDebugLogKeepsTwoLines) {
+    Instalacion rota(true);
+    // A picture of the home screen that cannot be decoded, and a preferences file that is no
+    // database.
+    rota.Escribir("images/ui/wallpaper.png", "not a picture");
+    std::ofstream(rota.Datos() + "/prefs.db", std::ios::binary) << std::string(4096, '\x33');
+    const auto run = rota.Jugar("waitscene 1\nframes 3\nshot /dev/null/x.png\nquit\n", "en");
+    std::vector<std::string> info, errores;
+    std::istringstream lineas(run.log);
+    for (std::string l; std::getline(lineas, l);) {
+        if (l.rfind("INFO: ", 0) == 0) info.push_back(l.substr(6));
+        if (l.rfind("ERROR: ", 0) == 0) errores.push_back(l.substr(7));
+    }
+    EXPECT_EQ(info,
+              (std::vector<std::string>{"Database not in Persistent path", "Database written"}))
+        << run.log;
+    auto dice = [&](const std::string& parte) {
+        return std::any_of(errores.begin(), errores.end(), [&](const std::string& e) {
+            return e.find(parte) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(dice("prefs.db")) << run.log;
+    EXPECT_TRUE(dice("wallpaper.png")) << run.log;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "apps/docs/settings/AjustesTextos.h"
 #include "apps/docs/settings/PosicionObject.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -72,9 +73,15 @@ void AjustesController::ComprobarCodigoCorrecto() {
 }
 
 eng::Sequence AjustesController::ActivarAjustes() {
+    // Each entry is due a fixed time after the first, not after the frame that showed the one
+    // before: on the 30 fps clock a wait of 0.15 s from each frame would add up to 0.1667 s.
+    eng::Engine* engine = eng::Engine::current();
+    const double inicio = engine ? engine->time().time() : 0.0;
     for (size_t i = 0; i < listaAjustes.size(); ++i) {
         if (eng::Object* ajuste = listaAjustes[i]) ajuste->setActive(true);
-        co_await eng::Seconds{PAUSA_AJUSTE};
+        const double ahora = engine ? engine->time().time() : 0.0;
+        eng::Seconds pausa{inicio + PAUSA_AJUSTE * static_cast<double>(i + 1) - ahora};
+        co_await pausa;
     }
 }
 

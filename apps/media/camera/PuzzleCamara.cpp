@@ -104,7 +104,7 @@ void PuzzleCamara::Awake() {
     if (!faltas.empty()) {
         // A broken riddle shows nothing rather than wrong digits; the log says why.
         for (const auto& f : faltas)
-            eng::DebugLog::write(std::string(kDatos) + ": " + f);
+            eng::DebugLog::error(std::string(kDatos) + ": " + f);
         return;
     }
     Construir3D(datos);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/platform/DebugLog.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/EventSystem.h"
 
@@ -10,7 +11,8 @@ namespace eng {
 OffscreenBackend::OffscreenBackend(int width, int height) : width_(width), height_(height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) SDL_Log("The offscreen renderer could not be made: %s", SDL_GetError());
+    if (!renderer_)
+        DebugLog::errorf("The offscreen renderer could not be made: %s", SDL_GetError());
 }
 
 OffscreenBackend::~OffscreenBackend() {

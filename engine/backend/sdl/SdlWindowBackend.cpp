@@ -6,6 +6,7 @@
 
 #include "engine/backend/sdl/SdlSensors.h"
 #include "engine/core/FrameDirty.h"
+#include "engine/platform/DebugLog.h"
 #include "engine/platform/Gyroscope.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/EventSystem.h"
@@ -29,20 +30,20 @@ SdlWindowBackend::SdlWindowBackend(int width, int height) {
     // the activity.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        SDL_Log("No video: %s", SDL_GetError());
+        DebugLog::errorf("No video: %s", SDL_GetError());
         return;
     }
     window_ = SDL_CreateWindow("Zorvik 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
-        SDL_Log("No window: %s", SDL_GetError());
+        DebugLog::errorf("No window: %s", SDL_GetError());
         return;
     }
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
-        SDL_Log("No renderer: %s", SDL_GetError());
+        DebugLog::errorf("No renderer: %s", SDL_GetError());
         return;
     }
     float ddpi = 0;
@@ -106,13 +107,16 @@ void SdlWindowBackend::togglePin(EventSystem& events, Vec2 at) {
     FrameDirty::mark();
 }
 
+void SdlWindowBackend::releasePinned(EventSystem& events) {
+    if (pinned_) togglePin(events, pinAt_);
+}
+
 void SdlWindowBackend::toggleFullScreen() {
     // The desktop's own full-screen mode: no mode switch, and the same 9:16 letterbox, which the
     // size change that follows lays out again.
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Full screen is not available: %s",
-                    SDL_GetError());
+        DebugLog::warnf("Full screen is not available: %s", SDL_GetError());
     updateViewport();
     FrameDirty::mark();
 }

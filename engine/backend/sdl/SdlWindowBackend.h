@@ -29,6 +29,9 @@ class SdlWindowBackend : public Backend {
     bool deterministic() const override { return false; }
     bool pumpEvents(EventSystem& events) override;
     void present(bool drewNewFrame) override;
+    void releasePinned(EventSystem& events) override;
+    /// True while the right-click finger is pinned.
+    bool pinned() const { return pinned_; }
     /// True when the drawing area changed size since the last call.
     bool takeResized();
 

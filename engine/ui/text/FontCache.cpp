@@ -1,4 +1,5 @@
 #include "engine/ui/text/FontCache.h"
+#include "engine/platform/DebugLog.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -37,8 +38,7 @@ FontCache::FontCache(std::string contentDir) : contentDir_(std::move(contentDir)
     // TTF_Init counts its callers, so every cache can pair its own init with a quit.
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Text: cannot start the font renderer: %s",
-                     TTF_GetError());
+        DebugLog::errorf("Text: cannot start the font renderer: %s", TTF_GetError());
     }
 }
 

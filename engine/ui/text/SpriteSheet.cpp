@@ -1,4 +1,5 @@
 #include "engine/ui/text/SpriteSheet.h"
+#include "engine/platform/DebugLog.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -18,9 +19,8 @@ SpriteSheet::SpriteSheet(TextSurfacePtr picture, int cellWidth, int cellHeight, 
     // count it declares keeps only the sprites that lie wholly inside the picture.
     const int rows = picture->h / cellHeight;
     if (picture->w < columns * cellWidth || count > columns * rows) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
-                    "Sprites: a %dx%d picture does not hold %d cells of %dx%d in %d columns",
-                    picture->w, picture->h, count, cellWidth, cellHeight, columns);
+        DebugLog::warnf("Sprites: a %dx%d picture does not hold %d cells of %dx%d in %d columns",
+                        picture->w, picture->h, count, cellWidth, cellHeight, columns);
     }
     picture_ = std::move(picture);
     cellWidth_ = cellWidth;
@@ -34,8 +34,8 @@ SpriteSheet SpriteSheet::load(const std::string& xmlPath) {
     const pugi::xml_parse_result parsed = doc.load_file(xmlPath.c_str());
     const pugi::xml_node node = doc.child("sprites");
     if (!parsed || !node) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sprites: cannot read %s: %s", xmlPath.c_str(),
-                     parsed ? "no <sprites> element" : parsed.description());
+        DebugLog::errorf("Sprites: cannot read %s: %s", xmlPath.c_str(),
+                         parsed ? "no <sprites> element" : parsed.description());
         return {};
     }
     const std::string file = node.attribute("file").as_string();
@@ -44,17 +44,16 @@ SpriteSheet SpriteSheet::load(const std::string& xmlPath) {
     const int cellHeight = node.attribute("cellHeight").as_int(cell);
     const int columns = node.attribute("columns").as_int(0);
     if (file.empty() || cellWidth <= 0 || cellHeight <= 0 || columns <= 0) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
-                     "Sprites: %s needs file, cell (or cellWidth and cellHeight) and columns",
-                     xmlPath.c_str());
+        DebugLog::errorf("Sprites: %s needs file, cell (or cellWidth and cellHeight) and columns",
+                         xmlPath.c_str());
         return {};
     }
     const std::size_t slash = xmlPath.find_last_of("/\\");
     const std::string folder = slash == std::string::npos ? "" : xmlPath.substr(0, slash + 1);
     TextSurfacePtr picture(IMG_Load((folder + file).c_str()));
     if (!picture) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sprites: cannot load %s%s: %s", folder.c_str(),
-                     file.c_str(), IMG_GetError());
+        DebugLog::errorf("Sprites: cannot load %s%s: %s", folder.c_str(), file.c_str(),
+                         IMG_GetError());
         return {};
     }
     const int rows = picture->h / cellHeight;
@@ -79,8 +78,7 @@ SDL_Rect SpriteSheet::cellRect(int index) const {
 
 void SpriteSheet::reportMissing(int index) const {
     if (!reported_.insert(index).second) return;
-    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Sprites: no sprite %d (the sheet has %d)", index,
-                count_);
+    DebugLog::warnf("Sprites: no sprite %d (the sheet has %d)", index, count_);
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/DebugLog.h"
 #include "engine/ui/text/SurfaceBlend.h"
 
 namespace eng {
@@ -18,8 +19,8 @@ TextSurfacePtr TextRenderer::render(const LaidOutText& text) const {
     TextSurfacePtr target(
         SDL_CreateRGBSurfaceWithFormat(0, bounds.w, bounds.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!target) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Text: cannot make a %dx%d surface: %s",
-                     bounds.w, bounds.h, SDL_GetError());
+        DebugLog::errorf("Text: cannot make a %dx%d surface: %s", bounds.w, bounds.h,
+                         SDL_GetError());
         return nullptr;
     }
     SDL_FillRect(target.get(), nullptr, 0);
@@ -60,9 +61,8 @@ void TextRenderer::drawSprite(const TextSegment& segment, SDL_Surface* target, i
     if (sprites_ == nullptr) {
         if (!reportedNoSheet_) {
             reportedNoSheet_ = true;
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
-                        "Text: a text shows sprite %d but no sprite sheet is loaded",
-                        segment.sprite);
+            DebugLog::warnf("Text: a text shows sprite %d but no sprite sheet is loaded",
+                            segment.sprite);
         }
         return;
     }
