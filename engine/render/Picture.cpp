@@ -272,6 +272,13 @@ SDL_Texture* Picture::texture(SDL_Renderer* renderer) {
     return texture_;
 }
 
+bool Picture::drawnMuchSmaller(int w, int h) const {
+    // A texture of the drawn size takes a quarter of the memory at half the size, and a
+    // renderer shrinking a large texture on every frame draws it no better.
+    const int pw = width(), ph = height();
+    return pw > 0 && ph > 0 && 2ll * w * h <= 1ll * pw * ph;
+}
+
 SDL_Texture* Picture::textureAt(SDL_Renderer* renderer, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
     if (w == width() && h == height()) return texture(renderer);
@@ -285,19 +292,30 @@ SDL_Texture* Picture::textureAt(SDL_Renderer* renderer, int w, int h) {
     {
         Pixels src = pixels();
         if (!src) return nullptr;
-        t = makeTexture(renderer, w, h, true);
-        if (!t) return texture(renderer);
-        void* data = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(t, nullptr, &data, &pitch) == 0) {
-            SDL_Surface* out =
-                SDL_CreateRGBSurfaceWithFormatFrom(data, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-            if (out) {
-                SDL_SoftStretchLinear(const_cast<SDL_Surface*>(src.surface()), nullptr, out,
-                                      nullptr);
-                SDL_FreeSurface(out);
+        auto* from = const_cast<SDL_Surface*>(src.surface());
+        if (isSoftware(renderer)) {
+            // Scaled straight into the texture's own memory: no copy on the way.
+            t = makeTexture(renderer, w, h, true);
+            if (!t) return texture(renderer);
+            void* data = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(t, nullptr, &data, &pitch) == 0) {
+                if (SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(
+                        data, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888)) {
+                    SDL_SoftStretchLinear(from, nullptr, out, nullptr);
+                    SDL_FreeSurface(out);
+                }
+                SDL_UnlockTexture(t);
             }
-            SDL_UnlockTexture(t);
+        } else {
+            SDL_Surface* out =
+                SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!out) return texture(renderer);
+            SDL_SoftStretchLinear(from, nullptr, out, nullptr);
+            t = makeTexture(renderer, w, h, false);
+            if (t) SDL_UpdateTexture(t, nullptr, out->pixels, out->pitch);
+            SDL_FreeSurface(out);
+            if (!t) return texture(renderer);
         }
     }
     if (scaled_.size() >= kMaxScaled) {

@@ -82,9 +82,13 @@ class Picture : public std::enable_shared_from_this<Picture> {
 
     /// The texture for `renderer`, made on first use (main thread); decodes if need be.
     SDL_Texture* texture(SDL_Renderer* renderer);
-    /// A texture already scaled to w x h pixels, for software renderers (a scaled, blended copy
-    /// there costs far more than a plain one). Main thread.
+    /// A texture already scaled to w x h pixels: on software renderers (a scaled, blended copy
+    /// there costs far more than a plain one), and on any renderer for a picture drawn much
+    /// smaller than its file (see drawnMuchSmaller). Main thread.
     SDL_Texture* textureAt(SDL_Renderer* renderer, int w, int h);
+    /// Drawn at w x h, the picture covers at most half its own pixels: a copy of that size is
+    /// kept instead of the whole picture.
+    bool drawnMuchSmaller(int w, int h) const;
     /// Destroys the textures (the renderer is going away). A picture made in memory copies its
     /// pixels back first; a picture of the content folder is decoded again when next needed.
     void releaseTextures();
@@ -180,7 +184,7 @@ class PictureCache {
   private:
     std::mutex mutex_;
     std::unordered_map<std::string, std::shared_ptr<Picture>> pictures_;
-    size_t budget_ = 32u << 20;
+    size_t budget_ = 16u << 20;
     bool background_ = false;
     std::atomic<uint64_t> frame_{1};
     int missing_ = 0;
