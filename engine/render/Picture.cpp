@@ -8,6 +8,7 @@
 
 #include "engine/platform/Assets.h"
 #include "engine/render/PictureLoader.h"
+#include "engine/render/PngDecoder.h"
 #include "engine/render/RoundPictures.h"
 
 namespace eng {
@@ -35,6 +36,7 @@ bool isSoftware(SDL_Renderer* renderer) {
 // The picture's file, decoded into the one pixel format of every picture (SDL blends it fastest).
 SDL_Surface* load(const std::string& name) {
     const std::string path = Assets::path(name);
+    if (SDL_Surface* png = decodePng(path)) return png;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return nullptr;
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
