@@ -16,9 +16,9 @@ namespace eng {
 namespace {
 
 // A form other than a picture's last is dropped when it has not been used for two seconds of
-// frames; a picture of a closed screen may be released for the budget after one second.
+// frames; a picture of a closed screen may be released for the budget after one second, or at
+// once when another screen's pictures are being decoded.
 constexpr uint64_t kKeepFrames = 60;
-constexpr uint64_t kIdleFrames = 30;
 constexpr uint64_t kTrimEveryFrames = 30;
 // A few sizes per picture at most: a picture whose size is animated makes a new one every frame.
 constexpr size_t kMaxScaled = 3;
@@ -171,6 +171,8 @@ bool Picture::decode() const {
         return false;
     }
     const_cast<Picture*>(this)->adopt(pixels);
+    awaitingDraw_.store(true, std::memory_order_relaxed);
+    PictureCache::instance().noteDecoded();
     return true;
 }
 
@@ -247,6 +249,7 @@ SDL_Texture* Picture::makeTexture(SDL_Renderer* renderer, int w, int h, bool sof
 }
 
 SDL_Texture* Picture::texture(SDL_Renderer* renderer) {
+    awaitingDraw_.store(false, std::memory_order_relaxed);
     if (texture_ && textureOwner_ == renderer) {
         touch();
         nativeUse_ = lastUse();
@@ -284,6 +287,7 @@ bool Picture::drawnMuchSmaller(int w, int h) const {
 SDL_Texture* Picture::textureAt(SDL_Renderer* renderer, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
     if (w == width() && h == height()) return texture(renderer);
+    awaitingDraw_.store(false, std::memory_order_relaxed);
     touch();
     for (auto& sc : scaled_)
         if (sc.owner == renderer && sc.w == w && sc.h == h) {
@@ -463,10 +467,15 @@ void PictureCache::clear() {
 void PictureCache::beginFrame() {
     ++frame_;
     missing_ = 0;
-    if (frame_ % kTrimEveryFrames == 0) trim();
+    // A screen shown again brings its pictures back: those of the screen it replaced (not drawn
+    // in the last two frames) make room for them now, so the two are never held together.
+    if (decoded_.exchange(false, std::memory_order_relaxed))
+        trim(2);
+    else if (frame_ % kTrimEveryFrames == 0)
+        trim();
 }
 
-void PictureCache::trim() {
+void PictureCache::trim(uint64_t idleFrames) {
     std::vector<std::shared_ptr<Picture>> all;
     {
         std::lock_guard lock(mutex_);
@@ -481,10 +490,14 @@ void PictureCache::trim() {
     }
     if (held <= budget_) return;
     // Over the budget: the pictures of closed screens go, least recently drawn first.
-    const uint64_t idleSince = frame_ > kIdleFrames ? frame_ - kIdleFrames : 0;
+    const uint64_t idleSince = frame_ > idleFrames ? frame_ - idleFrames : 0;
+    // A picture decoded for a screen that has not shown yet (a scene built in the background)
+    // waits the whole second: it is about to be drawn.
+    const uint64_t longIdleSince = frame_ > kTrimEveryFrames ? frame_ - kTrimEveryFrames : 0;
     std::vector<std::shared_ptr<Picture>> idle;
     for (auto& p : all)
-        if (p->reloadable() && p->lastUse() < idleSince && p->residentBytes() > 0)
+        if (p->reloadable() && p->lastUse() < idleSince && p->residentBytes() > 0 &&
+            (!p->awaitingFirstDraw() || p->lastUse() < longIdleSince))
             idle.push_back(p);
     std::sort(idle.begin(), idle.end(),
               [](const auto& a, const auto& b) { return a->lastUse() < b->lastUse(); });

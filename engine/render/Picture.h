@@ -100,6 +100,8 @@ class Picture : public std::enable_shared_from_this<Picture> {
     size_t residentBytes() const;
     /// The frame count of the cache when it was last drawn or read.
     uint64_t lastUse() const { return lastUse_.load(std::memory_order_relaxed); }
+    /// Decoded for a screen about to show (on the loading thread, say) and not drawn since.
+    bool awaitingFirstDraw() const { return awaitingDraw_.load(std::memory_order_relaxed); }
     /// Drops the forms not used since `frame` (scaled copies, and the full-size pixels of a
     /// picture drawn only scaled), keeping at least one. Gives the bytes freed.
     size_t dropFormsUnusedSince(uint64_t frame);
@@ -132,6 +134,7 @@ class Picture : public std::enable_shared_from_this<Picture> {
     SDL_Renderer* textureOwner_ = nullptr;
     bool textureSoftware_ = false;
     mutable std::atomic<uint64_t> lastUse_{0};
+    mutable std::atomic<bool> awaitingDraw_{false};
     mutable uint64_t nativeUse_ = 0;
     struct Scaled {
         int w = 0, h = 0;
@@ -176,8 +179,12 @@ class PictureCache {
     int missingThisFrame() const { return missing_; }
     /// Called by the renderer at the start of every frame (drawn or not).
     void beginFrame();
-    /// Drops unused forms and releases pictures over the budget now.
-    void trim();
+    /// Drops unused forms and releases pictures over the budget now: those not drawn for the
+    /// last `idleFrames` frames, least recently drawn first.
+    void trim(uint64_t idleFrames = 30);
+    /// A picture was decoded: the next frame makes room for it at once, releasing the pictures
+    /// of the screen just left rather than a second later (any thread).
+    void noteDecoded() { decoded_.store(true, std::memory_order_relaxed); }
     /// Bytes of pixels every picture of the cache holds now.
     size_t residentBytes();
 
@@ -188,6 +195,7 @@ class PictureCache {
     bool background_ = false;
     std::atomic<uint64_t> frame_{1};
     int missing_ = 0;
+    std::atomic<bool> decoded_{false};
 };
 
 }  // namespace eng
