@@ -9,6 +9,7 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/render/PictureLoader.h"
+#include "engine/render/PngDecoder.h"
 #include "engine/render/RoundPictures.h"
 
 namespace eng {
@@ -16,9 +17,9 @@ namespace eng {
 namespace {
 
 // A form other than a picture's last is dropped when it has not been used for two seconds of
-// frames; a picture of a closed screen may be released for the budget after one second.
+// frames; a picture of a closed screen may be released for the budget after one second, or at
+// once when another screen's pictures are being decoded.
 constexpr uint64_t kKeepFrames = 60;
-constexpr uint64_t kIdleFrames = 30;
 constexpr uint64_t kTrimEveryFrames = 30;
 // A few sizes per picture at most: a picture whose size is animated makes a new one every frame.
 constexpr size_t kMaxScaled = 3;
@@ -36,6 +37,7 @@ bool isSoftware(SDL_Renderer* renderer) {
 // The picture's file, decoded into the one pixel format of every picture (SDL blends it fastest).
 SDL_Surface* load(const std::string& name) {
     const std::string path = Assets::path(name);
+    if (SDL_Surface* png = decodePng(path)) return png;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return nullptr;
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -169,6 +171,8 @@ bool Picture::decode() const {
         return false;
     }
     const_cast<Picture*>(this)->adopt(pixels);
+    awaitingDraw_.store(true, std::memory_order_relaxed);
+    PictureCache::instance().noteDecoded();
     return true;
 }
 
@@ -245,6 +249,7 @@ SDL_Texture* Picture::makeTexture(SDL_Renderer* renderer, int w, int h, bool sof
 }
 
 SDL_Texture* Picture::texture(SDL_Renderer* renderer) {
+    awaitingDraw_.store(false, std::memory_order_relaxed);
     if (texture_ && textureOwner_ == renderer) {
         touch();
         nativeUse_ = lastUse();
@@ -272,9 +277,17 @@ SDL_Texture* Picture::texture(SDL_Renderer* renderer) {
     return texture_;
 }
 
+bool Picture::drawnMuchSmaller(int w, int h) const {
+    // A texture of the drawn size takes a quarter of the memory at half the size, and a
+    // renderer shrinking a large texture on every frame draws it no better.
+    const int pw = width(), ph = height();
+    return pw > 0 && ph > 0 && 2ll * w * h <= 1ll * pw * ph;
+}
+
 SDL_Texture* Picture::textureAt(SDL_Renderer* renderer, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
     if (w == width() && h == height()) return texture(renderer);
+    awaitingDraw_.store(false, std::memory_order_relaxed);
     touch();
     for (auto& sc : scaled_)
         if (sc.owner == renderer && sc.w == w && sc.h == h) {
@@ -285,19 +298,30 @@ SDL_Texture* Picture::textureAt(SDL_Renderer* renderer, int w, int h) {
     {
         Pixels src = pixels();
         if (!src) return nullptr;
-        t = makeTexture(renderer, w, h, true);
-        if (!t) return texture(renderer);
-        void* data = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(t, nullptr, &data, &pitch) == 0) {
-            SDL_Surface* out =
-                SDL_CreateRGBSurfaceWithFormatFrom(data, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-            if (out) {
-                SDL_SoftStretchLinear(const_cast<SDL_Surface*>(src.surface()), nullptr, out,
-                                      nullptr);
-                SDL_FreeSurface(out);
+        auto* from = const_cast<SDL_Surface*>(src.surface());
+        if (isSoftware(renderer)) {
+            // Scaled straight into the texture's own memory: no copy on the way.
+            t = makeTexture(renderer, w, h, true);
+            if (!t) return texture(renderer);
+            void* data = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(t, nullptr, &data, &pitch) == 0) {
+                if (SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(
+                        data, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888)) {
+                    SDL_SoftStretchLinear(from, nullptr, out, nullptr);
+                    SDL_FreeSurface(out);
+                }
+                SDL_UnlockTexture(t);
             }
-            SDL_UnlockTexture(t);
+        } else {
+            SDL_Surface* out =
+                SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!out) return texture(renderer);
+            SDL_SoftStretchLinear(from, nullptr, out, nullptr);
+            t = makeTexture(renderer, w, h, false);
+            if (t) SDL_UpdateTexture(t, nullptr, out->pixels, out->pitch);
+            SDL_FreeSurface(out);
+            if (!t) return texture(renderer);
         }
     }
     if (scaled_.size() >= kMaxScaled) {
@@ -441,10 +465,15 @@ void PictureCache::clear() {
 void PictureCache::beginFrame() {
     ++frame_;
     missing_ = 0;
-    if (frame_ % kTrimEveryFrames == 0) trim();
+    // A screen shown again brings its pictures back: those of the screen it replaced (not drawn
+    // in the last two frames) make room for them now, so the two are never held together.
+    if (decoded_.exchange(false, std::memory_order_relaxed))
+        trim(2);
+    else if (frame_ % kTrimEveryFrames == 0)
+        trim();
 }
 
-void PictureCache::trim() {
+void PictureCache::trim(uint64_t idleFrames) {
     std::vector<std::shared_ptr<Picture>> all;
     {
         std::lock_guard lock(mutex_);
@@ -459,10 +488,14 @@ void PictureCache::trim() {
     }
     if (held <= budget_) return;
     // Over the budget: the pictures of closed screens go, least recently drawn first.
-    const uint64_t idleSince = frame_ > kIdleFrames ? frame_ - kIdleFrames : 0;
+    const uint64_t idleSince = frame_ > idleFrames ? frame_ - idleFrames : 0;
+    // A picture decoded for a screen that has not shown yet (a scene built in the background)
+    // waits the whole second: it is about to be drawn.
+    const uint64_t longIdleSince = frame_ > kTrimEveryFrames ? frame_ - kTrimEveryFrames : 0;
     std::vector<std::shared_ptr<Picture>> idle;
     for (auto& p : all)
-        if (p->reloadable() && p->lastUse() < idleSince && p->residentBytes() > 0)
+        if (p->reloadable() && p->lastUse() < idleSince && p->residentBytes() > 0 &&
+            (!p->awaitingFirstDraw() || p->lastUse() < longIdleSince))
             idle.push_back(p);
     std::sort(idle.begin(), idle.end(),
               [](const auto& a, const auto& b) { return a->lastUse() < b->lastUse(); });

@@ -82,9 +82,13 @@ class Picture : public std::enable_shared_from_this<Picture> {
 
     /// The texture for `renderer`, made on first use (main thread); decodes if need be.
     SDL_Texture* texture(SDL_Renderer* renderer);
-    /// A texture already scaled to w x h pixels, for software renderers (a scaled, blended copy
-    /// there costs far more than a plain one). Main thread.
+    /// A texture already scaled to w x h pixels: on software renderers (a scaled, blended copy
+    /// there costs far more than a plain one), and on any renderer for a picture drawn much
+    /// smaller than its file (see drawnMuchSmaller). Main thread.
     SDL_Texture* textureAt(SDL_Renderer* renderer, int w, int h);
+    /// Drawn at w x h, the picture covers at most half its own pixels: a copy of that size is
+    /// kept instead of the whole picture.
+    bool drawnMuchSmaller(int w, int h) const;
     /// Destroys the textures (the renderer is going away). A picture made in memory copies its
     /// pixels back first; a picture of the content folder is decoded again when next needed.
     void releaseTextures();
@@ -96,6 +100,8 @@ class Picture : public std::enable_shared_from_this<Picture> {
     size_t residentBytes() const;
     /// The frame count of the cache when it was last drawn or read.
     uint64_t lastUse() const { return lastUse_.load(std::memory_order_relaxed); }
+    /// Decoded for a screen about to show (on the loading thread, say) and not drawn since.
+    bool awaitingFirstDraw() const { return awaitingDraw_.load(std::memory_order_relaxed); }
     /// Drops the forms not used since `frame` (scaled copies, and the full-size pixels of a
     /// picture drawn only scaled), keeping at least one. Gives the bytes freed.
     size_t dropFormsUnusedSince(uint64_t frame);
@@ -128,6 +134,7 @@ class Picture : public std::enable_shared_from_this<Picture> {
     SDL_Renderer* textureOwner_ = nullptr;
     bool textureSoftware_ = false;
     mutable std::atomic<uint64_t> lastUse_{0};
+    mutable std::atomic<bool> awaitingDraw_{false};
     mutable uint64_t nativeUse_ = 0;
     struct Scaled {
         int w = 0, h = 0;
@@ -172,18 +179,23 @@ class PictureCache {
     int missingThisFrame() const { return missing_; }
     /// Called by the renderer at the start of every frame (drawn or not).
     void beginFrame();
-    /// Drops unused forms and releases pictures over the budget now.
-    void trim();
+    /// Drops unused forms and releases pictures over the budget now: those not drawn for the
+    /// last `idleFrames` frames, least recently drawn first.
+    void trim(uint64_t idleFrames = 30);
+    /// A picture was decoded: the next frame makes room for it at once, releasing the pictures
+    /// of the screen just left rather than a second later (any thread).
+    void noteDecoded() { decoded_.store(true, std::memory_order_relaxed); }
     /// Bytes of pixels every picture of the cache holds now.
     size_t residentBytes();
 
   private:
     std::mutex mutex_;
     std::unordered_map<std::string, std::shared_ptr<Picture>> pictures_;
-    size_t budget_ = 32u << 20;
+    size_t budget_ = 16u << 20;
     bool background_ = false;
     std::atomic<uint64_t> frame_{1};
     int missing_ = 0;
+    std::atomic<bool> decoded_{false};
 };
 
 }  // namespace eng

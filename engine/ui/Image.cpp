@@ -108,8 +108,9 @@ void Image::draw(RenderContext& ctx) {
         }
     }
     SDL_Texture* tex = nullptr;
-    if (ctx.softwareRenderer() && !sliced) {
-        tex = pic->textureAt(r, static_cast<int>(dst.w), static_cast<int>(dst.h));
+    if (!sliced && scaledCopy(*pic, ctx, dst)) {
+        tex = pic->textureAt(r, static_cast<int>(std::lround(dst.w)),
+                             static_cast<int>(std::lround(dst.h)));
     } else {
         tex = pic->texture(r);
     }
@@ -146,6 +147,11 @@ void Image::draw(RenderContext& ctx) {
         }
 }
 
+bool Image::scaledCopy(const Picture& pic, const RenderContext& ctx, const SDL_FRect& dst) {
+    return ctx.softwareRenderer() || pic.drawnMuchSmaller(static_cast<int>(std::lround(dst.w)),
+                                                          static_cast<int>(std::lround(dst.h)));
+}
+
 bool Image::picturesReady(RenderContext& ctx, const SDL_FRect& dst, bool sliced) {
     PictureCache& cache = PictureCache::instance();
     if (!cache.decodeInBackground()) return true;  // decoded in this frame if need be
@@ -159,8 +165,10 @@ bool Image::picturesReady(RenderContext& ctx, const SDL_FRect& dst, bool sliced)
                  slicedK_ == k) ||
                 sprite_->resident();
     } else {
-        ready =
-            ctx.softwareRenderer() ? sprite_->readyAt(ctx.renderer(), w, h) : sprite_->resident();
+        ready = scaledCopy(*sprite_, ctx, dst)
+                    ? sprite_->readyAt(ctx.renderer(), static_cast<int>(std::lround(dst.w)),
+                                       static_cast<int>(std::lround(dst.h)))
+                    : sprite_->resident();
     }
     if (ready) return true;
     // Its screen was closed and its pixels released: they come back on the loading thread, and

@@ -51,6 +51,9 @@ class Image : public ComponentOf<Image, Graphic> {
     /// Whether the pixels this draw needs are in memory; if not, asks for them (background
     /// decoding) and gives false: the frame is then not shown.
     bool picturesReady(RenderContext& ctx, const SDL_FRect& dst, bool sliced);
+    /// Drawn from a copy made at its drawn size (software renderers; pictures drawn much
+    /// smaller than their file on any renderer) rather than from the whole picture.
+    static bool scaledCopy(const Picture& pic, const RenderContext& ctx, const SDL_FRect& dst);
     std::shared_ptr<Picture> slicedAt(const std::shared_ptr<Picture>& pic, int w, int h, float k);
 };
 

@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/core/FrameDirty.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Assets.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/TextServices.h"
@@ -18,6 +22,11 @@ namespace eng {
 namespace {
 TextServices* gServices = nullptr;
 std::unique_ptr<TextServices> gOwnServices;
+
+// Texts that hold a texture. Texts are built on the loading thread too, so the set has a lock;
+// textures are made and freed on the main thread only.
+std::mutex gTexturedMutex;
+std::unordered_set<Text*> gTextured;
 }  // namespace
 
 TextServices& Text::services() {
@@ -57,8 +66,42 @@ Text::~Text() {
 }
 
 void Text::releaseTexture() {
-    if (texture_) SDL_DestroyTexture(texture_);
+    if (!texture_) return;
+    SDL_DestroyTexture(texture_);
     texture_ = nullptr;
+    std::lock_guard lock(gTexturedMutex);
+    gTextured.erase(this);
+}
+
+size_t Text::textureBytes() {
+    std::lock_guard lock(gTexturedMutex);
+    size_t bytes = 0;
+    for (const Text* t : gTextured)
+        bytes += static_cast<size_t>(t->textureW_) * static_cast<size_t>(t->textureH_) * 4;
+    return bytes;
+}
+
+void Text::releaseUnseenTextures(uint64_t frame, size_t budget) {
+    constexpr uint64_t kIdleFrames = 30;
+    std::vector<Text*> unseen;
+    size_t bytes = 0;
+    {
+        std::lock_guard lock(gTexturedMutex);
+        for (Text* t : gTextured) {
+            bytes += static_cast<size_t>(t->textureW_) * static_cast<size_t>(t->textureH_) * 4;
+            if (t->lastDrawn_ + kIdleFrames < frame) unseen.push_back(t);
+        }
+    }
+    if (bytes <= budget) return;
+    std::sort(unseen.begin(), unseen.end(),
+              [](const Text* a, const Text* b) { return a->lastDrawn_ < b->lastDrawn_; });
+    for (Text* t : unseen) {
+        if (bytes <= budget) break;
+        bytes -= std::min(bytes, static_cast<size_t>(t->textureW_) * t->textureH_ * 4);
+        t->releaseTexture();
+        // Its drawing went with its texture: drawn again when shown.
+        t->rendered_.invalidate();
+    }
 }
 
 void Text::setText(std::string text) {
@@ -152,7 +195,10 @@ void Text::draw(RenderContext& ctx) {
         textureH_ = surface->h;
         // One form: the texture holds the pixels now.
         rendered_.releaseSurface();
+        std::lock_guard lock(gTexturedMutex);
+        gTextured.insert(this);
     }
+    lastDrawn_ = PictureCache::instance().frame();
     SDL_SetTextureAlphaMod(texture_,
                            static_cast<Uint8>(std::clamp(color_.a * ctx.alpha, 0.0f, 255.0f)));
     const auto& bounds = rendered_.layout().bounds();

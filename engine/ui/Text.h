@@ -55,6 +55,13 @@ class Text : public ComponentOf<Text, Graphic>, public LayoutElement {
     static void setMeasureScale(float pixelsPerUnit);
     static float measureScale() { return measureScale_; }
 
+    /// The textures of texts not drawn for a second (closed screens') are freed, least recently
+    /// drawn first, while all texts' textures take more than `budget` bytes; such a text is
+    /// drawn again when next shown. `frame` counts frames (the picture cache's count).
+    static void releaseUnseenTextures(uint64_t frame, size_t budget);
+    /// Bytes every text's texture holds now.
+    static size_t textureBytes();
+
   private:
     std::string markup() const;
     void releaseTexture();
@@ -73,6 +80,7 @@ class Text : public ComponentOf<Text, Graphic>, public LayoutElement {
     SDL_Renderer* textureOwner_ = nullptr;
     uint64_t textureVersion_ = 0;
     int textureW_ = 0, textureH_ = 0;
+    uint64_t lastDrawn_ = 0;
     // The last measurement, reused while nothing it depends on changed.
     struct Measured {
         bool valid = false;

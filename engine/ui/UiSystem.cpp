@@ -94,6 +94,8 @@ void UiSystem::render(Scene& scene) {
     drewLastFrame_ = false;
     PictureCache& pictures = PictureCache::instance();
     pictures.beginFrame();
+    // Texts of closed screens give their textures back too, under a budget of their own.
+    if (pictures.frame() % 30 == 0) Text::releaseUnseenTextures(pictures.frame(), kTextBudget);
     if (!FrameDirty::isDirty() && !forceRedraw_) return;
     if (drawOnDemand_ && !forceRedraw_) return;
     layout(scene);

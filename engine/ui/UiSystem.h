@@ -77,6 +77,7 @@ class UiSystem : public FrameSystem {
     bool drewLastFrame_ = false;
     // Frames drawn but not shown while pictures of a reopened screen are decoded.
     static constexpr int kMaxHeldFrames = 8;
+    static constexpr size_t kTextBudget = 4u << 20;
     int heldFrames_ = 0;
     uint64_t framesDrawn_ = 0;
     bool layoutValid_ = false;

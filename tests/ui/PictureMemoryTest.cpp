@@ -12,6 +12,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/PictureLoader.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/ui/UiFixture.h"
 
@@ -167,6 +168,60 @@ TEST_F(PictureMemory, PictureMadeInMemoryOutlivesItsRenderer) {
         ->setSprite(picture);
     runFrames(again, 1);
     EXPECT_EQ(pixelAt(again, 8, 8), kRight) << "its pixels were kept for the next renderer";
+}
+
+}  // namespace
+
+namespace {
+
+// The sum of the pixels of a rectangle of the drawn frame, to compare two drawings of it.
+uint64_t checksum(zvtest::UiFixture& f, int x0, int y0, int w, int h) {
+    SDL_Surface* s = f.backend.surface();
+    uint64_t sum = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            sum = sum * 31 + static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    return sum;
+}
+
+TEST(TextMemory, ClosedScreenTextsGiveTheirTexturesBackAndAreDrawnAgainAlike) {
+    zvtest::UiFixture f;
+    // Two screens of large text, together over the texts' budget.
+    eng::Text* texts[2] = {};
+    eng::Object* screens[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto& o = f.canvas->createChild(i == 0 ? "Open" : "Closed");
+        o.rect().setAnchors({0, 0}, {0, 0});
+        o.rect().setPivot({0, 0});
+        o.rect().setAnchoredPosition({0, static_cast<float>(i * 960)});
+        o.rect().setSizeDelta({1080, 960});
+        texts[i] = &o.addComponent<eng::Text>();
+        texts[i]->setFontSize(260);
+        texts[i]->setColor({255, 255, 255, 255});
+        texts[i]->setText("Mañana\nen la\nplaza");
+        screens[i] = &o;
+    }
+    for (int i = 0; i < 2; ++i) {
+        eng::FrameDirty::mark();
+        f.frame();
+    }
+    const size_t both = eng::Text::textureBytes();
+    ASSERT_GT(both, 4u << 20) << "the texts must take more than the budget";
+    const uint64_t before = checksum(f, 0, 0, 1080, 960);  // the upper screen: "Closed"
+
+    screens[1]->setActive(false);
+    for (int i = 0; i < 70; ++i) {
+        eng::FrameDirty::mark();
+        f.frame();
+    }
+    EXPECT_LT(eng::Text::textureBytes(), both) << "the closed screen's text let go";
+    EXPECT_GT(eng::Text::textureBytes(), 0u) << "the open screen's text kept its texture";
+
+    screens[1]->setActive(true);
+    eng::FrameDirty::mark();
+    f.frame();
+    EXPECT_EQ(checksum(f, 0, 0, 1080, 960), before) << "drawn again, the same pixels";
+    EXPECT_EQ(eng::Text::textureBytes(), both);
 }
 
 }  // namespace
