@@ -139,8 +139,14 @@ bool MediaDecoder::decodeAll() {
 
     auto receive = [&]() -> bool {
         while (avcodec_receive_frame(s.codec, s.frame) == 0) {
-            const int w = options_.outWidth > 0 ? options_.outWidth : s.frame->width;
-            const int h = options_.outHeight > 0 ? options_.outHeight : s.frame->height;
+            // Scaled down to the target when larger; never up: the renderer stretches a small
+            // picture for free, while an upscaled copy would cost memory and worker time.
+            int w = s.frame->width, h = s.frame->height;
+            if (options_.outWidth > 0 && options_.outHeight > 0 &&
+                (w > options_.outWidth || h > options_.outHeight)) {
+                w = options_.outWidth;
+                h = options_.outHeight;
+            }
             s.scaler =
                 sws_getCachedContext(s.scaler, s.frame->width, s.frame->height,
                                      static_cast<AVPixelFormat>(s.frame->format), w, h,

@@ -29,7 +29,7 @@ class MediaDecoder {
     struct Options {
         std::string url;
         std::string inputFormat;          // empty: guessed from the file
-        int outWidth = 0, outHeight = 0;  // 0: the source's own size
+        int outWidth = 0, outHeight = 0;  // the largest picture wanted (0: the source's size)
         bool loop = false;  // start again at the end (a file standing in for a camera)
         bool live = false;  // keep only the newest frame (a real camera)
         int requestedWidth = 0, requestedHeight = 0;  // asked of a camera device
