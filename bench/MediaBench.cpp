@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -48,6 +49,7 @@ struct Phone {
         host->engine().scenes().registerScene(1, [this](eng::LoadProgress&) {
             eng::LayoutLoader loader(registry);
             eng::LayoutResult r = loader.load("layouts/main.xml");
+            if (!r.root) std::fprintf(stderr, "%s\n", r.errors.report().c_str());
             auto s = std::make_unique<eng::Scene>("Movil");
             if (r.root) s->root().addChild(std::move(r.root));
             return s;

@@ -19,6 +19,8 @@ namespace {
 
 // Frames decoded ahead of the main thread: enough to ride out a slow frame, little memory.
 constexpr size_t kAhead = 3;
+// Pictures kept for reuse: those queued, the one shown, one being filled, and a spare.
+constexpr size_t kPool = kAhead + 3;
 // The fixed clock waits for the worker at most this long before calling the clip broken.
 constexpr auto kStallLimit = std::chrono::seconds(5);
 
@@ -56,6 +58,23 @@ struct Source {
 };
 
 }  // namespace
+
+std::shared_ptr<VideoFrame> MediaDecoder::recycled(int w, int h) {
+    // A picture nobody holds any more (only this pool does) is filled again: no allocation, no
+    // clearing and no fresh pages for every frame of a clip.
+    for (auto& f : pool_)
+        if (f.use_count() == 1 && f->width == w && f->height == h) return f;
+    auto out = std::make_shared<VideoFrame>();
+    out->width = w;
+    out->height = h;
+    // The converter's vector code writes whole blocks: rows of a multiple of 64 bytes, and room
+    // past the last one, or it scribbles over the heap.
+    out->pitch = (w + 15) / 16 * 16;
+    out->pixels.resize(static_cast<size_t>(out->pitch) * (h + 1) + 64);
+    if (pool_.size() >= kPool) pool_.erase(pool_.begin());
+    pool_.push_back(out);
+    return out;
+}
 
 MediaDecoder::MediaDecoder(Options options) : options_(std::move(options)) {
     worker_ = std::thread([this] { run(); });
@@ -139,20 +158,23 @@ bool MediaDecoder::decodeAll() {
 
     auto receive = [&]() -> bool {
         while (avcodec_receive_frame(s.codec, s.frame) == 0) {
-            const int w = options_.outWidth > 0 ? options_.outWidth : s.frame->width;
-            const int h = options_.outHeight > 0 ? options_.outHeight : s.frame->height;
+            // Scaled down to the target when larger; never up: the renderer stretches a small
+            // picture for free, while an upscaled copy would cost memory and worker time.
+            int w = s.frame->width, h = s.frame->height;
+            if (options_.outWidth > 0 && options_.outHeight > 0 &&
+                (w > options_.outWidth || h > options_.outHeight)) {
+                w = options_.outWidth;
+                h = options_.outHeight;
+            }
             s.scaler =
                 sws_getCachedContext(s.scaler, s.frame->width, s.frame->height,
                                      static_cast<AVPixelFormat>(s.frame->format), w, h,
                                      AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
             if (!s.scaler) return failWith("cannot convert its pixels");
-            auto out = std::make_shared<VideoFrame>();
-            out->width = w;
-            out->height = h;
-            out->pixels.resize(static_cast<size_t>(w) * h);
+            auto out = recycled(w, h);
             uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(out->pixels.data()), nullptr, nullptr,
                                nullptr};
-            int dstStride[4] = {w * 4, 0, 0, 0};
+            int dstStride[4] = {out->pitch * 4, 0, 0, 0};
             sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, s.frame->height, dst,
                       dstStride);
             int64_t pts = s.frame->best_effort_timestamp;

@@ -14,6 +14,8 @@ namespace eng {
 /// One decoded picture, 32-bit ARGB (SDL_PIXELFORMAT_ARGB8888), with the time it is due.
 struct VideoFrame {
     int width = 0, height = 0;
+    /// Pixels from one row to the next (at least `width`; rows are padded for the converter).
+    int pitch = 0;
     double time = 0;  // seconds from the start of the clip (or of the feed)
     std::vector<uint32_t> pixels;
 };
@@ -29,7 +31,7 @@ class MediaDecoder {
     struct Options {
         std::string url;
         std::string inputFormat;          // empty: guessed from the file
-        int outWidth = 0, outHeight = 0;  // 0: the source's own size
+        int outWidth = 0, outHeight = 0;  // the largest picture wanted (0: the source's size)
         bool loop = false;  // start again at the end (a file standing in for a camera)
         bool live = false;  // keep only the newest frame (a real camera)
         int requestedWidth = 0, requestedHeight = 0;  // asked of a camera device
@@ -64,6 +66,8 @@ class MediaDecoder {
     void run();
     bool decodeAll();
     void push(std::shared_ptr<VideoFrame> frame);
+    // A picture of that size to fill, from the pool when one is free (worker only).
+    std::shared_ptr<VideoFrame> recycled(int w, int h);
 
     Options options_;
     mutable std::mutex mutex_;
@@ -75,6 +79,7 @@ class MediaDecoder {
     double endTime_ = 0;
     int srcW_ = 0, srcH_ = 0;
     std::string error_;
+    std::vector<std::shared_ptr<VideoFrame>> pool_;  // worker only
     std::thread worker_;
 };
 

@@ -67,7 +67,7 @@ SDL_Texture* RenderTexture::currentTexture(SDL_Renderer* renderer) {
         fresh_ = true;
     }
     if (fresh_) {
-        SDL_UpdateTexture(texture_, nullptr, frame_->pixels.data(), frame_->width * 4);
+        SDL_UpdateTexture(texture_, nullptr, frame_->pixels.data(), frame_->pitch * 4);
         fresh_ = false;
         ++uploads_;
     }

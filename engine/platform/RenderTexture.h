@@ -13,8 +13,8 @@ struct VideoFrame;
 /// so a screen that is not drawn (offscreen scripts between screenshots) uploads nothing.
 ///
 /// Its size is fixed when made (`width` x `height`, 32-bit ARGB; 0 x 0 takes the source's own
-/// size); a source of another size is scaled to it by the decoder. Freed with the last owner
-/// (the raw image and the player).
+/// size); a larger source is scaled down to it by the decoder, a smaller one is kept at its own
+/// size and stretched when drawn. Freed with the last owner (the raw image and the player).
 class RenderTexture : public TextureSource {
   public:
     RenderTexture(int width, int height);

@@ -33,8 +33,12 @@ void RawImage::draw(RenderContext& ctx) {
     }
     SDL_SetTextureColorMod(tex, color_.r, color_.g, color_.b);
     SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::clamp(color_.a * ctx.alpha, 0.0f, 255.0f)));
-    SDL_RenderCopyExF(ctx.renderer(), tex, nullptr, &dst, -ctx.worldRotation, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    // The plain copy is the software renderer's fast path; turned or flipped pictures need Ex.
+    if (ctx.worldRotation == 0 && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(ctx.renderer(), tex, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(ctx.renderer(), tex, nullptr, &dst, -ctx.worldRotation, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace eng

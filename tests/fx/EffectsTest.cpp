@@ -3,6 +3,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "apps/media/camera/CamaraAnimacionAlert.h"
 #include "engine/core/Tweens.h"
 #include "engine/render3d/Camera3D.h"
 #include "engine/ui/Image.h"
@@ -94,6 +95,27 @@ TEST(AlertAnimation, HiddenMidSlideSlidesInAgainFromBelow) {
     Frames(f, 12);
     EXPECT_EQ(panel.rect().anchoredPosition().y, 0);
     EXPECT_EQ(panel.rect().sizeDelta().y, 0) << "it keeps its size";
+}
+
+// The camera's notice waits 2000 units to the left when hidden, keeping its size, and slides in
+// from there each time it is shown.
+TEST(CamaraAnimacionAlert, WaitsOnTheLeftAndSlidesIn) {
+    zvtest::UiFixture f;
+    f.frame();
+    auto& panel = f.canvas->createChild("Aviso");
+    panel.rect().setAnchors({0, 0}, {1, 1});
+    panel.rect().setSizeDelta({0, 0});
+    panel.addComponent<zv::CamaraAnimacionAlert>();
+    panel.setActive(false);
+    EXPECT_EQ(panel.rect().anchoredPosition().x, -2000);
+    EXPECT_EQ(panel.rect().anchoredPosition().y, 0);
+    EXPECT_EQ(panel.rect().sizeDelta(), eng::Vec2(0, 0));
+    panel.setActive(true);
+    Frames(f, 5);
+    EXPECT_GT(panel.rect().anchoredPosition().x, -2000);
+    EXPECT_LT(panel.rect().anchoredPosition().x, 0);
+    Frames(f, 12);
+    EXPECT_EQ(panel.rect().anchoredPosition().x, 0);
 }
 
 // A picture spins at its speed, the other way when negative.

@@ -43,7 +43,7 @@ struct LogCapture {
 char dominant(const eng::RenderTexture& t) {
     const auto& f = t.frame();
     if (!f) return '-';
-    const uint32_t p = f->pixels[f->pixels.size() / 2 + f->width / 2];
+    const uint32_t p = f->pixels[static_cast<size_t>(f->height / 2) * f->pitch + f->width / 2];
     const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
     if (r > 150 && g < 90 && b < 90) return 'r';
     if (b > 150 && r < 90 && g < 90) return 'b';

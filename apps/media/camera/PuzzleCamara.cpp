@@ -228,13 +228,13 @@ void PuzzleCamara::ConstruirPlano(const DatosPuzzleCamara& _d) {
             for (const auto& s : f.step) {
                 if (s.digit == 0) continue;
                 eng::Object& g = Hijo(*planoEspeciales[i], "Orden", {kPanelAncho, 60});
-                g.rect().setAnchoredPosition(lugar(*_d.Pantalla(s.screen)) + eng::Vec2(0, -56));
+                g.rect().setAnchoredPosition(lugar(*_d.Pantalla(s.screen)) + eng::Vec2(0, -98));
                 Texto(g, "Orden", std::to_string(f.number) + "·" + std::to_string(s.digit) + "º",
                       40, ColorDe(f.color));
             }
             for (const auto& s : f.decoy) {
                 eng::Object& g = Hijo(*planoEspeciales[i], "Tachado", {kPanelAncho, 60});
-                g.rect().setAnchoredPosition(lugar(*_d.Pantalla(s.screen)) + eng::Vec2(0, -56));
+                g.rect().setAnchoredPosition(lugar(*_d.Pantalla(s.screen)) + eng::Vec2(0, -98));
                 Texto(g, "Tachado", "✕", 40, ColorDe(f.color));
             }
         }
