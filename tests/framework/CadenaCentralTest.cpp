@@ -1,9 +1,9 @@
 // The middle of the chain played through, in each language, from the browser's lock to the music
-// lock: every answer is read from the screen as a player reads it (a solution clue, a picture's
-// alt text, a reveal, a message, a recipe). The weather clip is not on the phone yet: the
-// browser's code comes from its lock's solution clue.
+// lock: every answer is read from the screen as a player reads it (a clip's and a picture's alt
+// text, a reveal, a message, a recipe).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -35,15 +35,6 @@ std::vector<std::string> Partes(const std::string& _texto) {
 
 class CadenaCentral : public testing::TestWithParam<int> {
   protected:
-    static constexpr const char* kAlerta = "Movil/Alertas/AlertView/Mensaje";
-
-    // The solution clue of the app open now: the clue button, then the solution button.
-    std::string Solucion(TelefonoEnProceso& t, const std::string& _app) {
-        const std::string s =
-            t.Jugar("tap " + _app + "/Bar/Pista\ntap #PistaSolucion\ntext " + kAlerta +
-                    "\ntap Movil/Alertas/AlertView/Aceptar\n" + "tap #CerrarPistas\n");
-        return s.substr(0, s.find('\n'));
-    }
     // Types into a field of the app open now.
     static std::string Escribir(const std::string& _campo, const std::string& _texto) {
         return "tap " + _campo + "\ntype " + _texto + "\n";
@@ -64,12 +55,21 @@ TEST_P(CadenaCentral, FromTheBrowsersLockToTheMusicLock) {
     ASSERT_EQ(t.Errores(), "");
     t.Jugar("down 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nup 0\nup 1\n");
 
-    // The browser's lock takes the weather clip's code (from the lock's own solution while the
-    // weather app is not on the phone).
+    // The weather clip shows the browser's code: its symbols with their digits, in order. The
+    // clip's end brings its notice, whose accept leaves the app.
+    const std::string clip = t.Jugar(
+        "tap #IconoTiempo\nwait 4\ndump #TiempoRaw\nwait 6\n"
+        "tap Movil/Alertas/AlertView/Aceptar\n");
+    std::smatch alt;
+    ASSERT_TRUE(std::regex_search(clip, alt, std::regex("alt=\"([^\"]*)\""))) << clip;
+    // The clip speaks both languages, one line each; their digits are the same.
+    const std::string linea = alt[1].str().substr(0, alt[1].str().find("&#10;"));
+    std::string codigo;
+    for (char c : linea)
+        if (std::isdigit(static_cast<unsigned char>(c))) codigo += c;
+    ASSERT_EQ(codigo.size(), 6u) << linea;
     const std::string internet = "Movil/Apps/AppInternet";
     t.Jugar("tap #IconoInternet\n");
-    const std::string codigo = Solucion(t, internet);
-    ASSERT_TRUE(std::regex_match(codigo, std::regex("\\d{6}"))) << codigo;
     t.Jugar(Escribir(internet + "/Bloqueo/Campo", codigo) + "tap " + internet +
             "/Bloqueo/Entrar\n");
     ASSERT_TRUE(t.Prefs().hasKey(zv::KeyTextos::INTERNET_DESBLOQUEO));

@@ -64,6 +64,15 @@ TEST(EmailBandeja, MessagesBeyondTheRowsNeverAppear) {
     EXPECT_EQ(t.Fallos(), 0);
 }
 
+TEST(EmailBandeja, AMissingAttachmentIsAFaultOfTheLayoutThatReadsTheMessages) {
+    TelefonoEnProceso t(Progreso(0, false));
+    EXPECT_EQ(t.Injertar("test/email_rotos.xml", "Movil/Apps"), nullptr);
+    const std::string errores = t.Errores();
+    // At the line of the attribute that names the messages.
+    EXPECT_NE(errores.find("test/email_rotos.xml:7"), std::string::npos) << errores;
+    EXPECT_NE(errores.find("images/email/no_existe.png"), std::string::npos) << errores;
+}
+
 TEST(EmailPistas, WithoutTheDocumentsTheClueButtonSaysSoAndClosingTheNoticeGoesBack) {
     TelefonoEnProceso t(Progreso(1, false));
     ASSERT_EQ(t.Errores(), "");
