@@ -99,7 +99,12 @@ Scene* AutomationDriver::scene() {
 
 bool AutomationDriver::frames(long count) {
     for (long i = 0; i < count; ++i) {
-        if (!parts_.frame()) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const bool going = parts_.frame();
+        const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                               static_cast<double>(SDL_GetPerformanceFrequency());
+        slowestFrameSeconds_ = std::max(slowestFrameSeconds_, seconds);
+        if (!going) {
             ended_ = true;
             return false;
         }
@@ -156,6 +161,12 @@ bool AutomationDriver::runLine(std::string_view line) {
         going = key(rest);
     } else if (command == "wheel") {
         going = wheel(rest);
+    } else if (command == "tapat") {
+        going = tapAt(rest);
+    } else if (command == "tapnth") {
+        going = tapNth(rest);
+    } else if (command == "slowest") {
+        slowest();
     } else if (command == "wait") {
         going = wait(rest);
     } else if (command == "frames") {

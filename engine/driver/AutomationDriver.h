@@ -72,6 +72,10 @@ class AutomationDriver {
     bool up(std::string_view args);
     bool drag(std::string_view args);
     bool wheel(std::string_view args);
+    // Random-input testing (MonkeyCommands.cpp).
+    bool tapAt(std::string_view args);
+    bool tapNth(std::string_view args);
+    void slowest();
     bool type(std::string_view text);
     bool key(std::string_view name);
     bool wait(std::string_view seconds);
@@ -90,6 +94,7 @@ class AutomationDriver {
 
     Parts parts_;
     std::ostream& out_;
+    double slowestFrameSeconds_ = 0;
     int failures_ = 0;
     bool quit_ = false;
     bool ended_ = false;
