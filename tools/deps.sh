@@ -9,7 +9,7 @@ packages=(
   libavdevice-dev
   libglm-dev librsvg2-bin fonts-dejavu-core ffmpeg
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -23,3 +23,10 @@ ctest --output-on-failure -j"$(nproc)" --timeout 300
 # The game as a player installs it: cmake --install, the .deb and the .tar.gz.
 cd ../..
 tools/check_install.sh build/asan
+# The campaigns, briefly: seeded random input and kills at random moments of real sessions on
+# the sanitizer build (tools/campaigns), then each fuzzing harness where clang is installed.
+python3 tools/campaigns/monkey.py --game build/asan/zorvik2 --seeds 1-4 --events 6000 \
+  --jobs "$(nproc)" --report build/asan/campaigns
+python3 tools/campaigns/killsoak.py --game build/asan/zorvik2 --kills 30 --jobs "$(nproc)" \
+  --report build/asan/campaigns
+tools/fuzz.sh "${ZV_FUZZ_SECONDS:-5}"
