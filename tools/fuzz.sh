@@ -7,33 +7,34 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
 shift || true
+out=${ZV_FUZZ_BUILD:-build/fuzz}  # ZV_FUZZ_BUILD: another build folder
 if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
   echo "fuzz: clang with libFuzzer is not installed (clang, libclang-rt-14-dev); skipped"
   exit 0
 fi
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_FUZZ=ON \
   -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=OFF >/dev/null
 harnesses=("$@")
 [ ${#harnesses[@]} -gt 0 ] || harnesses=($(ls fuzz/*.cpp | xargs -n1 basename | sed 's/\.cpp$//'))
-cmake --build build/fuzz -j"$(nproc)" --target "${harnesses[@]}" >/dev/null
-mkdir -p build/fuzz/artifacts
+cmake --build "$out" -j"$(nproc)" --target "${harnesses[@]}" >/dev/null
+mkdir -p "$out/artifacts"
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
 for h in "${harnesses[@]}"; do
-  mkdir -p "build/fuzz/corpus/$h"
+  mkdir -p "$out/corpus/$h"
   # Each harness on its own core; the log's last lines give executions and coverage.
-  ( build/fuzz/$h -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-      -artifact_prefix="build/fuzz/artifacts/$h-" "build/fuzz/corpus/$h" "fuzz/corpus/$h" \
-      > "build/fuzz/$h.log" 2>&1 ) &
+  ( "$out/$h" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+      -artifact_prefix="$out/artifacts/$h-" "$out/corpus/$h" "fuzz/corpus/$h" \
+      > "$out/$h.log" 2>&1 ) &
 done
 for job in $(jobs -p); do wait "$job" || status=1; done
 for h in "${harnesses[@]}"; do
-  line=$(grep -E '^#[0-9]+' "build/fuzz/$h.log" | tail -n1 || true)
+  line=$(grep -E '^#[0-9]+' "$out/$h.log" | tail -n1 || true)
   echo "fuzz: $h: ${line:-no run}"
-  if grep -q -E 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|deadly signal' "build/fuzz/$h.log"; then
+  if grep -q -E 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|deadly signal' "$out/$h.log"; then
     status=1
-    grep -E -A30 'ERROR: |runtime error:' "build/fuzz/$h.log" | head -n 40
+    grep -E -A30 'ERROR: |runtime error:' "$out/$h.log" | head -n 40
   fi
 done
 exit $status
