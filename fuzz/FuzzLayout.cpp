@@ -1,5 +1,7 @@
 // The layout loader with every component type of the game: any text gives a tree or a list of
 // faults, never a crash. Includes resolve to nothing (a fuzzed name cannot reach a real file).
+#include <SDL.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,6 +15,8 @@
 namespace {
 const eng::ComponentRegistry& Registry() {
     static eng::ComponentRegistry* registry = [] {
+        // Faults of a fuzzed layout are expected by the million: keep the log quiet.
+        SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
         auto* r = new eng::ComponentRegistry();
         eng::registerEngineWidgets(*r);
         zv::registerGameComponents(*r);

@@ -32,9 +32,10 @@ for job in $(jobs -p); do wait "$job" || status=1; done
 for h in "${harnesses[@]}"; do
   line=$(grep -E '^#[0-9]+' "$out/$h.log" | tail -n1 || true)
   echo "fuzz: $h: ${line:-no run}"
-  if grep -q -E 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|deadly signal' "$out/$h.log"; then
+  # The sanitizers' and libFuzzer's own reports, not the game's log lines about bad content.
+  if grep -q -E '==[0-9]+==ERROR: |ERROR: libFuzzer|runtime error:|deadly signal' "$out/$h.log"; then
     status=1
-    grep -E -A30 'ERROR: |runtime error:' "$out/$h.log" | head -n 40
+    grep -E -A30 '==[0-9]+==ERROR: |ERROR: libFuzzer|runtime error:' "$out/$h.log" | head -n 40
   fi
 done
 exit $status
