@@ -15,7 +15,8 @@ import xml.etree.ElementTree as ET
 
 SANITIZER_SIGNS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "SUMMARY: UndefinedBehaviorSanitizer", "AddressSanitizer:DEADLYSIGNAL")
-SLOWEST_FRAME_MS = 1000
+# The longest frame a launch may take, in wall-clock milliseconds (ZV_SLOWEST_FRAME_MS overrides it).
+SLOWEST_FRAME_MS = int(os.environ.get("ZV_SLOWEST_FRAME_MS", "1000"))
 
 
 def packaged_rows(content):
