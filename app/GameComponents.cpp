@@ -34,8 +34,8 @@ void registerGameComponents(eng::ComponentRegistry& registry) {
     RegistrarComponentesInicio(registry);
     RegistrarComponentesEfectos(registry);  // fx/
 
-    // The phone's apps: one line each, in the order of the home screen. A new app adds its
-    // line here (and its include above); the function lives in the app's own folder.
+    // The phone's apps: one line each. A new app adds its line at the end (and its include
+    // above); the function lives in the app's own folder.
     RegistrarComponentesChat(registry);         // apps/chat/
     RegistrarComponentesAjustes(registry);      // apps/docs/settings/
     RegistrarComponentesInfo(registry);         // apps/docs/info/
