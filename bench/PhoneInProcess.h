@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/GameComponents.h"
-#include "apps/chat/DataService.h"
+#include "apps/chat/DB_Connection.h"
 #include "engine/backend/Host.h"
 #include "engine/core/FrameDirty.h"
 #include "engine/core/Scene.h"
@@ -78,7 +78,6 @@ class PhoneInProcess {
         eng::Assets::setRoot(ZV_CONTENT_DIR);
         const std::string data = folder_.file("datos");
         std::filesystem::create_directories(data);
-        if (!options.lengthenChat.empty()) lengthen(data, options.lengthenChat, options.chatRows);
         host_ = std::make_unique<eng::Host>(
             eng::Host::Options{true, options.width, options.height, data});
         if (!host_->ok()) return;
@@ -108,6 +107,8 @@ class PhoneInProcess {
             out_);
         host_->step();
         ok_ = play(kUnlock);
+        if (ok_ && !options.lengthenChat.empty())
+            ok_ = lengthen(options.lengthenChat, options.chatRows);
     }
 
     ~PhoneInProcess() {
@@ -136,14 +137,18 @@ class PhoneInProcess {
     }
 
   private:
-    static void lengthen(const std::string& data, const std::string& chat, int rows) {
-        eng::Storage::setFolder(data);
-        zv::DataService store("zv2.db");
-        const int shown = static_cast<int>(store.ObtenerChat(chat, 0).size());
+    // Played rows are added to the running phone's history, as the replies of a long final
+    // phase are (the history kept at a start follows the saved progress).
+    bool lengthen(const std::string& chat, int rows) {
+        auto* store = scene().root().getComponentInChildren<zv::DB_Connection>(true);
+        if (!store) return false;
+        const int shown = static_cast<int>(store->ObtenerChat(chat, 0).size());
         for (int i = shown; i < rows; ++i)
-            store.CrearLineaChat(i % 2 ? "Vale, nos vemos luego en la plaza." : "¿Dónde estás?",
-                                 i % 2 ? "OK, see you later in the square." : "Where are you?",
-                                 chat, i % 2);
+            if (!store->InsertarLinea(
+                    i % 2 ? "Vale, nos vemos luego en la plaza." : "¿Dónde estás?",
+                    i % 2 ? "OK, see you later in the square." : "Where are you?", chat, i % 2))
+                return false;
+        return true;
     }
 
     eng::testing::TempFolder folder_;
