@@ -452,9 +452,10 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
     ASSERT_FALSE(chats.empty()) << datos.transcript();
     std::string leerChats;
     for (size_t n = 0; n < chats.size(); ++n)
-        // The first rows at the top of the list, the others scrolled to its end.
-        leerChats += std::string("wheel #ListScroll ") + (n < 6 ? "-30" : "30") + "\ntap #Chat" +
-                     chats[n] + "\nwait 1\ndump #Column\ntap #WitzappBack\nwait 0.5\n";
+        // The first rows with the list swiped to its top, the others swiped to its end.
+        leerChats += std::string("drag #ListScroll 0 ") + (n < 6 ? "-1500" : "1500") +
+                     "\nwait 1\ntap #Chat" + chats[n] +
+                     "\nwait 1\ndump #Column\ntap #WitzappBack\nwait 0.5\n";
     GameRun lectura = JugarSinFallos(std::string(kAbrir) + "tap #IconoWitzapp\nwait 0.5\n" +
                                      leerChats + "quit\n");
     std::string victima;
