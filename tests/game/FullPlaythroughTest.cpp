@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -53,6 +54,11 @@ const Idioma kIdiomas[] = {
     {"en", "#BotonIngles", "ACCEPT", "Type: ", "get me some ", "folder code is ",
      "marked in yellow: ", " types ", "User: ", "Password: ", "I haven't told a soul",
      "left to right: "}};
+
+// Test names and failure messages name the language alone.
+void PrintTo(const Idioma& _idioma, std::ostream* _os) {
+    *_os << _idioma.nombre;
+}
 
 const std::string kMensaje = "text Movil/Alertas/AlertView/Mensaje\n";
 const std::string kNotas = "Movil/Apps/AppNotas";
@@ -186,13 +192,15 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
     ASSERT_TRUE(TestClips::get().ok());
 
     // First start: the language, the intro to its end, the welcome, both pads. The player reads
-    // the solution clues of the first locks and two chats: the flatmate asks for food, the
-    // illustrator gives the design folder's code.
+    // the solution clues of the first locks, the weather clip's symbols and their numbers, and
+    // two chats: the flatmate asks for food, the illustrator gives the design folder's code and
+    // shows a city at night.
     GameRun lee = JugarSinFallos(
         std::string("wait 0.5\ntap ") + idioma.boton + "\nwaitscene 1\nwait 40\n" +
         "text #AlertView\n" + aceptar + "wait 0.5\n" + kAbrir + Pista("#IconoNotas", kNotas) +
         Pista("#IconoDocumentos", kDocs) + Pista("#IconoBoxToBox", kBox) +
-        Pista("#IconoInternet", "Movil/Apps/AppInternet") +
+        // The weather clip, which plays while there is no mobile data, to its end.
+        "tap #IconoTiempo\nwait 2\ndump #TiempoRaw\nwait 8\n" + aceptar + "wait 0.5\n" +
         "tap #IconoWitzapp\nwait 0.5\ntap #ChatDaniel\nwait 1\ndump #Column\n"
         "tap #WitzappBack\nwait 0.5\ndrag #ChatJulia 0 900\nwait 0.5\ntap #ChatLaura\nwait 1\n"
         "dump #Column\nquit\n");
@@ -200,7 +208,9 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
     const std::string notas = Respuesta(lee.lines[1]);
     const std::string documentos = Respuesta(lee.lines[2]);
     const std::string cancion = Respuesta(lee.lines[3]);
-    const std::string internet = Respuesta(lee.lines[4]);
+    // "weather clip: sun 2, clouds 7, …": the numbers in the order the symbols appear.
+    const std::vector<std::string> tiempo = LineasAlt(lee.lines[4]);
+    const std::string internet = tiempo.empty() ? "" : Digitos(tiempo[0]);
     std::string comida = EnBurbujas(lee, Volcado(lee, 0), idioma.pedido);
     comida = comida.substr(0, comida.find_first_of("?. "));
     const std::string carpeta = EnBurbujas(lee, Volcado(lee, 1), idioma.codigoCarpeta);
