@@ -51,7 +51,7 @@ icons=$(grep -o 'name="Icono[A-Za-z0-9]*"' "$build/content/layouts/home.xml" | s
         grep -v -e IconoSalir -e IconoZorvik3 | sort -u)
 unlocked=(ZV2_GALERIA=1 ZV2_NOTAS=1 ZV2_DOCUMENTOS=1 ZV2_RECETAS=1 ZV2_MUSICA=1 ZV2_DROPBOX=1
           ZV2_TELEFONO=1 ZV2_MAPAS=1 ZV2_CORREO=1 ZV2_INTERNET=1 ZV2_AJUSTES_INTERNO=1
-          MANZANOTA=1 TAREOTA=1 MOSTABLE_ZB2=1)
+          MANZANOTA=1 TAREOTA=1 MOSTABLE_ZB2=1 DROPBOX_BLOQUEADO2=1)
 victim=$(sed -n 's/.*id="VICTIMA"[^>]*solucion_es="\([^"]*\)".*/\1/p' "$src/content/answers.xml" | head -n1)
 victim=${victim:-diana}
 
@@ -73,7 +73,8 @@ for lang in es en; do
       from="$work/start-$lang"; [ $state = open ] && from="$work/open-$lang"
       rm -rf "$work/run"; cp -r "$from" "$work/run"
       script="$open_phone""tap #$icon"$'\nwait 1\nshot '"$out/$app-$state-$lang.png"$'\nvisible #Pista\nquit\n'
-      play "$work/run" "$script"
+      # The camera app looks through a clip of the game's own, as a phone's camera would.
+      play "$work/run" "$script" --camera "$build/content/video/weather.webm"
       # The clue panel of the app (or of its lock), where the open screen has a clue button.
       if [ $state = locked ] && [ "$(tail -n1 "$work/out.txt")" = true ]; then
         play "$work/run" "$open_phone""tap #$icon"$'\nwait 1\ntap #Pista\nwait 0.5\nshot '"$out/$app-clues-$lang.png"$'\nquit\n'
