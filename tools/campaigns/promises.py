@@ -176,7 +176,11 @@ def check(game, data_dir, code, out, err, before):
                 if not isinstance(tu, int) or not isinstance(otro, int):
                     broken.append("chat %s: a step is not a number (%r, %r)" % (chat, tu, otro))
                     continue
-                if sent != tu or got != otro or not (otro <= tu <= otro + 1):
+                # The history is written before the steps and is what the game trusts: it brings
+                # the steps back in line when the chat opens. So a kill may leave each step one
+                # bubble behind the history, never ahead of it, and the reply at most one behind.
+                if not (tu <= sent <= tu + 1 and otro <= got <= otro + 1
+                        and otro <= tu <= otro + 1 and got <= sent <= got + 1):
                     broken.append("chat %s: history has %d sent and %d received, steps say %d and %d"
                                   % (chat, sent, got, tu, otro))
                 # What was played reads as a conversation: the player, then the contact's answer
