@@ -23,15 +23,15 @@ bool parseSize(const std::string& s, int& w, int& h) {
 }
 
 // FILE[,rotate=DEG][,mirror]: a video file as the rear camera; "none": no camera at all.
-std::string parseCamera(const std::string& spec, CommandLine& c) {
+std::string parseCamera(const std::string& value, CommandLine& c) {
     const std::string bad = "--camera takes FILE[,rotate=0|90|180|270][,mirror] or none";
-    size_t at = spec.find(',');
-    c.cameraFile = spec.substr(0, at);
+    size_t at = value.find(',');
+    c.cameraFile = value.substr(0, at);
     if (c.cameraFile.empty()) return bad;
     while (at != std::string::npos) {
-        const size_t next = spec.find(',', at + 1);
+        const size_t next = value.find(',', at + 1);
         const std::string part =
-            spec.substr(at + 1, next == std::string::npos ? next : next - at - 1);
+            value.substr(at + 1, next == std::string::npos ? next : next - at - 1);
         int deg = -1;
         if (part == "mirror") {
             c.cameraMirrored = true;
