@@ -51,7 +51,7 @@ inline std::vector<std::string> contentMatches(const std::string& name, const st
 inline std::vector<std::string> appIcons() {
     return contentMatches(
         "layouts/home.xml",
-        R"re(<object name="(Icono\w+)"[^>]*>\s*<Button onClick="#Movil\.Open\w*\(#App)re");
+        R"re(<object name="(Icono\w+)"[^>]*>(?:\s*<(?!object|/object|Button)[^>]*>)*\s*<Button onClick="#Movil\.Open\w*\(#App)re");
 }
 
 /// The chat keys of the chat app's list ("Julia").

@@ -38,7 +38,7 @@ std::string sessionScript() {
     const std::vector<std::string> apps = matches(
         readContent("layouts/home.xml"),
         std::regex(
-            R"re(<object name="(Icono\w+)"[^>]*>\s*<Button onClick="#Movil\.Open\w*\(#App)re"));
+            R"re(<object name="(Icono\w+)"[^>]*>(?:\s*<(?!object|/object|Button)[^>]*>)*\s*<Button onClick="#Movil\.Open\w*\(#App)re"));
     const std::vector<std::string> chats =
         matches(readContent("layouts/apps/chat.xml"), std::regex(R"re(keyBBDD="(\w+)")re"));
     std::string s =
