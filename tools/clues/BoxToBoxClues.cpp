@@ -346,25 +346,9 @@ void jokes(CheckContext& context, const zv::chatdb::XmlSource& source, pugi::xml
 }  // namespace
 
 void BoxToBoxClues::run(CheckContext& context) {
-    zv::chatdb::XmlSource source;
-    if (!context.loadXml(kData, source)) return;
-    const pugi::xml_node root = source.document().child("boxtobox");
-    if (!root) {
-        context.error(source.path(), 1, "the root element must be <boxtobox>");
-        return;
-    }
-    struct Part {
-        const char* element;
-        void (*build)(CheckContext&, const zv::chatdb::XmlSource&, pugi::xml_node);
-    };
-    for (const Part& p : {Part{"receipt", receipt}, Part{"design", design}, Part{"verdad", verdad},
-                          Part{"jokes", jokes}}) {
-        if (pugi::xml_node n = root.child(p.element))
-            p.build(context, source, n);
-        else
-            context.error(source.path(), source.lineOf(root),
-                          std::string("<boxtobox> has no <") + p.element + ">");
-    }
+    buildDataParts(
+        context, kData, "boxtobox",
+        {{"receipt", receipt}, {"design", design}, {"verdad", verdad}, {"jokes", jokes}});
 }
 
 }  // namespace zv::clues

@@ -35,4 +35,22 @@ std::optional<int> DataAttributes::integer(const char* name) {
     return value;
 }
 
+void buildDataParts(CheckContext& context, const char* dataFile, const char* rootName,
+                    std::initializer_list<DataPart> parts) {
+    zv::chatdb::XmlSource source;
+    if (!context.loadXml(dataFile, source)) return;
+    const pugi::xml_node root = source.document().child(rootName);
+    if (!root) {
+        context.error(source.path(), 1, std::string("the root element must be <") + rootName + ">");
+        return;
+    }
+    for (const DataPart& p : parts) {
+        if (pugi::xml_node n = root.child(p.element))
+            p.build(context, source, n);
+        else
+            context.error(source.path(), source.lineOf(root),
+                          std::string("<") + rootName + "> has no <" + p.element + ">");
+    }
+}
+
 }  // namespace zv::clues

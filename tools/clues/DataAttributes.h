@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -35,5 +36,16 @@ class DataAttributes {
     const zv::chatdb::XmlSource& source_;
     pugi::xml_node node_;
 };
+
+/// One part of an app's data file (an element under its root) and the pictures drawn from it.
+struct DataPart {
+    const char* element;
+    void (*build)(CheckContext&, const zv::chatdb::XmlSource&, pugi::xml_node);
+};
+
+/// Loads the data file `dataFile`, requires its root element `rootName`, and hands each part its
+/// element; a part missing from the file is an error at the root's line.
+void buildDataParts(CheckContext& context, const char* dataFile, const char* rootName,
+                    std::initializer_list<DataPart> parts);
 
 }  // namespace zv::clues

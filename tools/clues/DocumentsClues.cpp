@@ -347,25 +347,11 @@ void todo(CheckContext& context, const zv::chatdb::XmlSource& source, pugi::xml_
 }  // namespace
 
 void DocumentsClues::run(CheckContext& context) {
-    zv::chatdb::XmlSource source;
-    if (!context.loadXml(kData, source)) return;
-    const pugi::xml_node root = source.document().child("documents");
-    if (!root) {
-        context.error(source.path(), 1, "the root element must be <documents>");
-        return;
-    }
-    struct Part {
-        const char* element;
-        void (*build)(CheckContext&, const zv::chatdb::XmlSource&, pugi::xml_node);
-    };
-    for (const Part& p : {Part{"calculator", calculator}, Part{"tickets", tickets},
-                          Part{"shortcuts", shortcuts}, Part{"todo", todo}}) {
-        if (pugi::xml_node n = root.child(p.element))
-            p.build(context, source, n);
-        else
-            context.error(source.path(), source.lineOf(root),
-                          std::string("<documents> has no <") + p.element + ">");
-    }
+    buildDataParts(context, kData, "documents",
+                   {{"calculator", calculator},
+                    {"tickets", tickets},
+                    {"shortcuts", shortcuts},
+                    {"todo", todo}});
 }
 
 }  // namespace zv::clues
