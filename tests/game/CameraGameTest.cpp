@@ -5,43 +5,14 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
-#include <sstream>
 
 #include "apps/media/camera/CamaraTextos.h"
+#include "tests/game/LecturaPantalla.h"
 #include "tests/game/PhoneFixture.h"
 #include "tests/media/TestClips.h"
 
 namespace zvtest {
 namespace {
-
-struct Pantalla {
-    std::string id;
-    float yaw, pitch;
-};
-
-// Where the virtual screens stand, from the puzzle's data (where a player would turn to).
-std::vector<Pantalla> Pantallas() {
-    std::ifstream in(std::string(ZV_SOURCE_DIR) + "/content/data/camera/puzzle.xml");
-    std::stringstream s;
-    s << in.rdbuf();
-    const std::string xml = s.str();
-    std::vector<Pantalla> out;
-    const std::regex re("<screen id=\"([^\"]+)\" yaw=\"([-0-9.]+)\" pitch=\"([-0-9.]+)\"");
-    for (std::sregex_iterator it(xml.begin(), xml.end(), re), end; it != end; ++it)
-        out.push_back({(*it)[1], std::stof((*it)[2]), std::stof((*it)[3])});
-    return out;
-}
-
-// The texts of the objects named `nombre` in a dump answer.
-std::vector<std::string> Textos(const std::vector<std::string>& lineas, const std::string& nombre) {
-    std::vector<std::string> out;
-    const std::regex re("name=\"" + nombre + "\".* text=\"([^\"]*)\"");
-    std::smatch m;
-    for (const auto& l : lineas)
-        if (std::regex_search(l, m, re)) out.push_back(m[1]);
-    return out;
-}
 
 class CameraGameTest : public PhoneFixture {
   protected:
@@ -65,7 +36,7 @@ TEST_F(CameraGameTest, DigitsReadAroundThePlayerOpenThePhoneLock) {
     for (int filtro : {1, 2}) {
         std::string script = Acceder() + "tap #CamFiltro" + std::to_string(filtro) + "Btn\n" +
                              "tap #CamEspecial" + std::to_string(filtro) + "Btn\n";
-        const auto pantallas = Pantallas();
+        const auto pantallas = PantallasCamara();
         ASSERT_GE(pantallas.size(), 5u);
         for (const auto& p : pantallas)
             script +=
@@ -74,23 +45,15 @@ TEST_F(CameraGameTest, DigitsReadAroundThePlayerOpenThePhoneLock) {
         // Per screen: the digit and the badge in view, only those of that screen.
         std::map<std::string, std::string> porOrden;
         int senuelos = 0;
-        size_t desde = 0;
-        for (const auto& p : pantallas) {
-            size_t hasta = desde + 1;
-            while (hasta < run.lines.size() && run.lines[hasta].rfind("<object name=\"Vista\"", 0))
-                ++hasta;
-            const std::vector<std::string> trozo(run.lines.begin() + desde,
-                                                 run.lines.begin() + hasta);
-            desde = hasta;
-            const auto cifras = Textos(trozo, "Cifra");
-            const auto orden = Textos(trozo, "Orden");
-            const auto tachado = Textos(trozo, "Tachado");
-            EXPECT_LE(cifras.size(), 1u) << p.id << ": one screen in view at a time";
-            if (!orden.empty()) {
-                ASSERT_EQ(cifras.size(), 1u) << p.id;
-                porOrden[orden[0]] = cifras[0];
+        const auto vistas = VistasCamara(run.lines, pantallas.size());
+        for (size_t n = 0; n < pantallas.size(); ++n) {
+            const VistaPantalla& v = vistas[n];
+            EXPECT_LE(v.cifras.size(), 1u) << pantallas[n].id << ": one screen in view at a time";
+            if (!v.orden.empty()) {
+                ASSERT_EQ(v.cifras.size(), 1u) << pantallas[n].id;
+                porOrden[v.orden[0]] = v.cifras[0];
             }
-            if (!tachado.empty()) ++senuelos;
+            if (!v.tachado.empty()) ++senuelos;
         }
         ASSERT_EQ(porOrden.size(), 4u) << "four digits under filter " << filtro;
         EXPECT_EQ(senuelos, 2) << "two decoys, crossed out by the special filter";

@@ -4,7 +4,9 @@
 // switch, a wrong person warned, "try again", the right one, the ending again on a relaunch and
 // "play again". Every answer is typed as the screen showed it just before (a lock's solution
 // clue, a chat bubble, a reveal, a picture's alt text, the calculator's display), never taken
-// from the answers file.
+// from the answers file; where a puzzle is put together from pieces in other apps, the test
+// reads those pieces and works the answer out as a player would, and the person warned is
+// the one the evidence points at.
 //
 // At the end the saved progress and the chat history are written as text and compared with
 // tests/data/playthrough/golden_<lang>.txt, so that any change of behaviour or content shows as
@@ -37,23 +39,58 @@ struct Idioma {
     const char* nombre;
     const char* boton;  // the language of the first start
     const char* aceptar;
-    const char* escribe;        // how a lock's solution clue introduces what to type
-    const char* pedido;         // how the flatmate asks for the food
-    const char* codigoCarpeta;  // how the illustrator gives the folder's code
-    const char* marcado;        // the receipt's marked lines
-    const char* teclaEscribe;   // "key 0 types 9"
-    const char* usuario;        // the recipe site's solution: "User: … Password: …"
-    const char* contrasena;
-    const char* secreto;   // what only the person Hugo means to kill says in the last messages
-    const char* ventanas;  // how the city picture of a chat gives its lit windows
+    const char* escribe;         // how a lock's solution clue introduces what to type
+    const char* pedido;          // how the flatmate asks for the food
+    const char* codigoCarpeta;   // how the illustrator gives the folder's code
+    const char* marcado;         // the receipt's marked lines
+    const char* teclaEscribe;    // "key 0 types 9"
+    const char* ventanas;        // how the city picture of a chat gives its lit windows
+    const char* minutos;         // the airport grids: a mark over the minutes of a time
+    const char* horas;           // ... or over its hours
+    const char* usuario;         // how the recipe site's reminder gives the user number
+    const char* pasajero;        // the boarding pass's passenger line
+    const char* mitad;           // what the music lock's riddle keeps of the dough
+    const char* casilla;         // a box of the whiteboard's brightness
+    const char* contados[2][2];  // what the design drawings count: one, many
+    const char* linea;           // a line of the private box's page, in its alt text
+    const char* barca;           // how Hugo books the boat
 };
-const Idioma kIdiomas[] = {
-    {"es", "#BotonEspanol", "ACEPTAR", "Escribe: ", "me compras ", "código de la carpeta es ",
-     "marcado en amarillo: ", " escribe ",
-     "Usuario: ", "Contraseña: ", "no se lo he contado a nadie", "de izquierda a derecha: "},
-    {"en", "#BotonIngles", "ACCEPT", "Type: ", "get me some ", "folder code is ",
-     "marked in yellow: ", " types ", "User: ", "Password: ", "I haven't told a soul",
-     "left to right: "}};
+const Idioma kIdiomas[] = {{"es",
+                            "#BotonEspanol",
+                            "ACEPTAR",
+                            "Escribe: ",
+                            "me compras ",
+                            "código de la carpeta es ",
+                            "marcado en amarillo: ",
+                            " escribe ",
+                            "de izquierda a derecha: ",
+                            "minutos",
+                            "horas",
+                            "número de usuario es ",
+                            "pasajero: ",
+                            "mitad",
+                            "casilla ",
+                            {{"gato", "gatos"}, {"pez", "peces"}},
+                            "línea ",
+                            "barca para dos"},
+                           {"en",
+                            "#BotonIngles",
+                            "ACCEPT",
+                            "Type: ",
+                            "get me some ",
+                            "folder code is ",
+                            "marked in yellow: ",
+                            " types ",
+                            "left to right: ",
+                            "minutes",
+                            "hours",
+                            "user number is ",
+                            "passenger: ",
+                            "half",
+                            "box ",
+                            {{"cat", "cats"}, {"fish", "fish"}},
+                            "line ",
+                            "boat for two"}};
 
 // Test names and failure messages name the language alone.
 void PrintTo(const Idioma& _idioma, std::ostream* _os) {
@@ -62,52 +99,129 @@ void PrintTo(const Idioma& _idioma, std::ostream* _os) {
 
 const std::string kMensaje = "text Movil/Alertas/AlertView/Mensaje\n";
 const std::string kNotas = "Movil/Apps/AppNotas";
-const std::string kTareas = kNotas + "/Detalle/Tareas/ListaTareas/Tarea";
 const std::string kDocs = "Movil/Apps/AppDocumentos";
 const std::string kBox = "Movil/Apps/AppBoxToBox";
 const std::string kMusica = "Movil/Apps/AppMusica";
-const char* const kFilas[] = {"Comprar", "Leer",  "Viajar",   "Comida",   "Apuntes",
-                              "Receta",  "Tenis", "Billetes", "Programar"};
+const std::string kCorreo = "Movil/Apps/AppEmail";
+const std::string kRecetas = "Movil/Apps/AppRecetas";
+const std::string kTelefono = "Movil/Apps/AppTelefono";
+const std::string kMapas = "Movil/Apps/AppMapas";
 
-std::string Minusculas(std::string _s) {
-    std::transform(_s.begin(), _s.end(), _s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return _s;
+// The tickets code from the documents' "can have use" grids and the airport's two tables, all
+// as alt lines: each yellow rectangle names the plane of its grid, a row and a column (and, in
+// the time column, the side of the colon); the table under the same plane gives the cell.
+std::string CodigoBilletes(const Idioma& _idioma, const std::vector<std::string>& _cuadros,
+                           const std::vector<std::vector<std::string>>& _tablas) {
+    std::string codigo;
+    for (size_t i = 1; i < _cuadros.size(); ++i) {
+        const std::vector<std::string> partes =
+            Partir(_cuadros[i].substr(_cuadros[i].find(": ") + 2), ", ");
+        if (partes.size() < 3) return "";
+        const std::string fila = Digitos(partes[1]);
+        const size_t columna = std::stoul("0" + Digitos(partes[2]));
+        const std::vector<std::string>* tabla = nullptr;
+        for (const auto& t : _tablas)
+            for (const std::string& linea : t)
+                if (linea.find(": ") != std::string::npos &&
+                    linea.substr(linea.find(": ") + 2) == partes[0] && Digitos(linea).empty())
+                    tabla = &t;
+        if (!tabla || columna == 0) return "";
+        std::string celda;
+        for (const std::string& linea : *tabla)
+            if (linea.rfind(fila + ": ", 0) == 0) {
+                const std::vector<std::string> celdas = Partir(linea.substr(fila.size() + 2), ", ");
+                if (columna <= celdas.size()) celda = celdas[columna - 1];
+            }
+        if (partes.size() > 3 && partes[3] == _idioma.minutos) celda = Tras(celda, ":");
+        if (partes.size() > 3 && partes[3] == _idioma.horas)
+            celda = celda.substr(0, celda.find(':'));
+        if (celda.empty()) return "";
+        codigo += celda;
+    }
+    return codigo;
 }
 
-std::string Digitos(const std::string& _s) {
-    std::string d;
-    for (char c : _s)
-        if (std::isdigit(static_cast<unsigned char>(c))) d += c;
-    return d;
+// The music lock's number from its riddle and the recipe: the grams of the ingredient group the
+// riddle names, and what it keeps of them. The recipe's names and amounts are two columns of
+// lines; a group starts at a name with no amount.
+std::string NumeroMusica(const Idioma& _idioma, const std::string& _acertijo,
+                         const std::vector<std::string>& _nombres,
+                         const std::vector<std::string>& _cantidades) {
+    const std::string acertijo = Minusculas(_acertijo);
+    int gramos = 0;
+    bool dentro = false;
+    for (size_t i = 0; i < _nombres.size() && i < _cantidades.size(); ++i) {
+        if (_nombres[i].empty()) continue;
+        if (_cantidades[i].empty()) {
+            dentro = acertijo.find(Minusculas(_nombres[i])) != std::string::npos;
+            continue;
+        }
+        if (dentro && _cantidades[i].ends_with(" g")) gramos += std::stoi(_cantidades[i]);
+    }
+    if (gramos == 0 || acertijo.find(_idioma.mitad) == std::string::npos) return "";
+    return std::to_string(gramos / 2);
 }
 
-// Where the camera puzzle's virtual screens stand, from its data: where a player turns to.
-struct Pantalla {
-    std::string id;
-    float yaw, pitch;
-};
-std::vector<Pantalla> Pantallas() {
-    std::ifstream in(std::string(ZV_SOURCE_DIR) + "/content/data/camera/puzzle.xml");
-    std::stringstream s;
-    s << in.rdbuf();
-    const std::string xml = s.str();
-    std::vector<Pantalla> out;
-    const std::regex re("<screen id=\"([^\"]+)\" yaw=\"([-0-9.]+)\" pitch=\"([-0-9.]+)\"");
-    for (std::sregex_iterator it(xml.begin(), xml.end(), re), end; it != end; ++it)
-        out.push_back({(*it)[1], std::stof((*it)[2]), std::stof((*it)[3])});
-    return out;
+// The brightness from the gallery's whiteboard and the design box's drawings: each box of the
+// whiteboard is a number, or things of the drawings counted and taken from each other.
+std::string Brillo(const Idioma& _idioma, const std::vector<std::string>& _pizarra,
+                   const std::vector<std::string>& _dibujos) {
+    std::map<std::string, int> cuantos;
+    for (const auto& [uno, varios] : _idioma.contados)
+        for (const std::string& linea : _dibujos)
+            if (const std::string n = Tras(linea, std::string(varios) + ": "); !n.empty())
+                cuantos[uno] = std::stoi(n);
+    std::string brillo;
+    for (const std::string& linea : _pizarra) {
+        if (linea.rfind(_idioma.casilla, 0) != 0) continue;
+        const std::string casilla = linea.substr(linea.find(": ") + 2);
+        if (!casilla.empty() && Digitos(casilla) == casilla) {
+            brillo += casilla;
+            continue;
+        }
+        int valor = 0;
+        const std::vector<std::string> terminos = Partir(casilla, "\u2212");
+        for (size_t t = 0; t < terminos.size(); ++t) {
+            int n = -1;
+            for (const auto& [cosa, cuenta] : cuantos)
+                for (const std::string& palabra : Partir(terminos[t], " "))
+                    if (palabra == cosa) n = cuenta;
+            if (n < 0) return "";
+            valor += t == 0 ? n : -n;
+        }
+        if (valor < 0 || valor > 9) return "";
+        brillo += std::to_string(valor);
+    }
+    return brillo;
 }
 
-// The texts of the objects named `_nombre` in the lines of a dump answer.
-std::vector<std::string> Textos(const std::vector<std::string>& _lineas,
-                                const std::string& _nombre) {
-    std::vector<std::string> out;
-    const std::regex re("name=\"" + _nombre + "\".* text=\"([^\"]*)\"");
+// The maps password from the phone's contacts and the private box's page: the contact whose
+// picture is the ghost the maps' riddle names gives two line numbers, and those lines of the
+// page their red letters.
+std::string ClaveMapas(const Idioma& _idioma, const std::string& _acertijo,
+                       const std::vector<std::string>& _contactos,
+                       const std::vector<std::string>& _pagina) {
+    std::string fantasma, nombre;
+    const std::regex reNombre("name=\"Nombre\"[^>]* text=\"([^\"]*)\"");
     std::smatch m;
-    for (const auto& l : _lineas)
-        if (std::regex_search(l, m, re)) out.push_back(m[1]);
-    return out;
+    for (const std::string& linea : _contactos) {
+        if (std::regex_search(linea, m, reNombre)) nombre = m[1];
+        if (linea.find("name=\"Foto\"") == std::string::npos) continue;
+        for (const std::string& alt : LineasAlt(linea))
+            if (!alt.empty() && Minusculas(_acertijo).find(Minusculas(alt)) != std::string::npos)
+                fantasma = nombre;
+    }
+    std::map<std::string, std::string> rojas;  // line number -> its red letters
+    for (const std::string& linea : _pagina)
+        if (const std::string resto = Tras(linea, _idioma.linea); !resto.empty())
+            rojas[resto.substr(0, resto.find(','))] = resto.substr(resto.rfind(": ") + 2);
+    std::string clave;
+    const std::regex numero("\\d+");
+    for (std::sregex_iterator it(fantasma.begin(), fantasma.end(), numero), fin; it != fin; ++it)
+        clave += rojas[it->str()];
+    std::transform(clave.begin(), clave.end(), clave.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return clave;
 }
 
 class FullPlaythroughTest : public PhoneFixture, public ::testing::WithParamInterface<Idioma> {
@@ -120,21 +234,13 @@ class FullPlaythroughTest : public PhoneFixture, public ::testing::WithParamInte
         return "tap " + _icono + "\nwait 0.5\ntap " + _app + "/Bar/Pista\nwait 0.3\ntap " + _boton +
                "\n" + kMensaje + Aceptar() + "tap #CerrarPistas\nkey back\nwait 0.5\n";
     }
-    static std::string Escribir(const std::string& _campo, const std::string& _texto,
-                                const std::string& _boton) {
-        return "tap " + _campo + "\ntype " + _texto + "\ntap " + _boton + "\nwait 0.2\n";
-    }
     // The text after a lock solution's mark, or the whole message when it has none.
     std::string Respuesta(const std::string& _mensaje) const {
         const std::string tras = Tras(_mensaje, GetParam().escribe);
         return tras.empty() ? _mensaje : tras;
     }
-    static std::string EnBurbujas(const GameRun& _run, size_t _desde, const std::string& _marca) {
-        for (const std::string& burbuja : Burbujas(_run, _desde)) {
-            const std::string resto = Tras(burbuja, _marca);
-            if (!resto.empty()) return resto;
-        }
-        return "";
+    static std::string EnChat(const GameRun& _run, size_t _desde, const std::string& _marca) {
+        return EnBurbujas(Burbujas(_run, _desde), _marca);
     }
     static std::string Contestar(int _veces) {
         std::string s;
@@ -211,9 +317,9 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
     // "weather clip: sun 2, clouds 7, …": the numbers in the order the symbols appear.
     const std::vector<std::string> tiempo = LineasAlt(lee.lines[4]);
     const std::string internet = tiempo.empty() ? "" : Digitos(tiempo[0]);
-    std::string comida = EnBurbujas(lee, Volcado(lee, 0), idioma.pedido);
+    std::string comida = EnChat(lee, Volcado(lee, 0), idioma.pedido);
     comida = comida.substr(0, comida.find_first_of("?. "));
-    const std::string carpeta = EnBurbujas(lee, Volcado(lee, 1), idioma.codigoCarpeta);
+    const std::string carpeta = EnChat(lee, Volcado(lee, 1), idioma.codigoCarpeta);
     // The illustrator's city at night: its lit windows, tower by tower, as its alt text says.
     std::string ventanas;
     for (size_t i = Volcado(lee, 1); i < lee.lines.size() && ventanas.empty(); ++i)
@@ -224,118 +330,130 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
                  comida.empty() || carpeta.empty() || ventanas.empty())
         << lee.transcript();
 
-    // The browser opens with its code; the notes open; the missing food shows the gallery's
-    // password; the documents open, and their pictures tell the tasks' colours, the
-    // calculator's keys and (through their own clue panel) the tickets' code.
+    // The browser opens with its code and shows the airport's two flight tables; the notes
+    // open; the missing food shows the gallery's password; the documents open, and their
+    // pictures tell the tasks' colours, the calculator's keys and which cells of the flight
+    // tables make the tickets' code.
     const std::string compra = kNotas + "/Detalle/Compra";
     GameRun abre = JugarSinFallos(
         std::string(kAbrir) + "tap #IconoInternet\nwait 0.5\n" +
         Escribir("Movil/Apps/AppInternet/Bloqueo/Campo", internet,
                  "Movil/Apps/AppInternet/Bloqueo/Entrar") +
-        "wait 0.5\nvisible Movil/Apps/AppInternet/Bloqueo\nkey back\nwait 0.5\n" +
-        "tap #IconoNotas\nwait 0.5\n" +
+        "wait 0.5\nvisible Movil/Apps/AppInternet/Bloqueo\ntap #SitioAeropuerto\nwait 0.3\n" +
+        aceptar + "dump #TablaSalidas\ndump #TablaLlegadas\nkey back\nwait 0.3\nkey back\n" +
+        "wait 0.5\ntap #IconoNotas\nwait 0.5\n" +
         Escribir(kNotas + "/Bloqueo/Campo", notas, kNotas + "/Bloqueo/Verificar") +
         "tap #NotaCompra\nwait 0.2\ntap " + compra + "/Anadir\ntype " + comida + "\nframes 2\n" +
         "text " + compra + "/ClaveCompra/Clave\nkey back\nwait 0.2\n" +
         // The order a tap steps the task signs through, from the first.
-        "tap #NotaTareas\nwait 0.2\n" +
-        [] {
-            std::string s;
-            for (int i = 0; i < 4; ++i)
-                s += "text " + kTareas + "Comprar/Signo\ntap " + kTareas + "Comprar\n";
-            for (const char* fila : kFilas)
-                s += "text " + kTareas + fila + "/Texto\n";
-            return s;
-        }() +
-        "key back\nwait 0.2\nkey back\nwait 0.5\n" + "tap #IconoDocumentos\nwait 0.5\n" +
+        "tap #NotaTareas\nwait 0.2\n" + LeerTareas() + "key back\nwait 0.2\nkey back\nwait 0.5\n" +
+        "tap #IconoDocumentos\nwait 0.5\n" +
         Escribir(kDocs + "/Bloqueo/Campo", documentos, kDocs + "/Bloqueo/Verificar") +
         "tap #DocCosas\nwait 0.2\ndump " + kDocs + "/Detalle/VistaCosas/Hoja\nkey back\n" +
         "wait 0.2\ntap #DocCalculadora\nwait 0.2\ndump " + kDocs +
-        "/Detalle/VistaCalculadora/Hoja\nkey back\nwait 0.2\n" + "tap #DocBilletes\nwait 0.2\n" +
-        "tap " + kDocs + "/AlertInputDocumentos/Tarjeta/Pista\ntap #PistaSolucion\n" + kMensaje +
-        aceptar + "tap #CerrarPistas\nquit\n");
-    ASSERT_EQ(abre.lines.size(), 18u) << abre.transcript();
+        "/Detalle/VistaCalculadora/Hoja\nkey back\nwait 0.2\ntap #DocCuadros\nwait 0.2\ndump " +
+        kDocs + "/Detalle/VistaCuadros/Hoja\nkey back\nwait 0.2\nquit\n");
+    ASSERT_EQ(abre.lines.size(), 20u) << abre.transcript();
     EXPECT_EQ(abre.lines[0], "false") << "the browser opens";
-    const std::string galeria = abre.lines[1];
-    const std::vector<std::string> ciclo(abre.lines.begin() + 2, abre.lines.begin() + 6);
-    const std::vector<std::string> tareas(abre.lines.begin() + 6, abre.lines.begin() + 15);
-    const std::vector<std::string> cosas = LineasAlt(abre.lines[15]);
-    const std::vector<std::string> teclas = LineasAlt(abre.lines[16]);
-    const std::string billetes = Respuesta(abre.lines[17]);
+    const std::vector<std::vector<std::string>> tablas = {LineasAlt(abre.lines[1]),
+                                                          LineasAlt(abre.lines[2])};
+    const std::string galeria = abre.lines[3];
+    const std::vector<std::string> ciclo(abre.lines.begin() + 4, abre.lines.begin() + 8);
+    const std::vector<std::string> tareas(abre.lines.begin() + 8, abre.lines.begin() + 17);
+    const std::vector<std::string> cosas = LineasAlt(abre.lines[17]);
+    const std::vector<std::string> teclas = LineasAlt(abre.lines[18]);
+    // Tickets: "yellow rectangle: take-off, row 4, column 1, minutes" on the grids, and row 4
+    // of the table under the take-off plane, "4: 21:35, ROME, FR 4417, 5", give 35; the city
+    // and the landing table's gate follow.
+    const std::string billetes = CodigoBilletes(idioma, LineasAlt(abre.lines[19]), tablas);
+    ASSERT_FALSE(billetes.empty()) << abre.transcript();
 
-    // The tasks to their colours; the tickets open with their code; the gallery with the
-    // notes' first reveal.
-    std::vector<std::string> etiquetas, signos;
-    for (const std::string& linea : cosas) {
-        etiquetas.push_back(linea.substr(0, linea.find(": ")));
-        signos.push_back(linea.substr(linea.rfind(' ') + 1));
-    }
-    const std::vector<int> pareja = Emparejar(tareas, etiquetas);
-    std::string toques;
-    for (size_t t = 0; t < std::size(kFilas); ++t) {
-        ASSERT_GE(pareja[t], 0) << tareas[t];
-        const auto paso =
-            std::find(ciclo.begin(), ciclo.end(), signos[static_cast<size_t>(pareja[t])]);
-        ASSERT_NE(paso, ciclo.end());
-        for (auto i = ciclo.begin(); i != paso; ++i)
-            toques += "tap " + kTareas + kFilas[t] + "\n";
-    }
+    // The tasks to their colours; the tickets open with their code and name their passenger;
+    // the gallery opens with the notes' first reveal and shows its photos.
+    const std::vector<int> pasos = ToquesTareas(ciclo, tareas, cosas);
+    for (size_t t = 0; t < pasos.size(); ++t)
+        ASSERT_GE(pasos[t], 0) << tareas[t];
     GameRun tareasRun = JugarSinFallos(
-        std::string(kAbrir) + "tap #IconoNotas\nwait 0.5\ntap #NotaTareas\nwait 0.2\n" + toques +
-        "frames 2\ntext " + kNotas + "/Detalle/Tareas/ClaveTareas/Clave\nkey back\nwait 0.2\n" +
+        std::string(kAbrir) + "tap #IconoNotas\nwait 0.5\ntap #NotaTareas\nwait 0.2\n" +
+        TocarTareas(pasos) + "frames 2\ntext " + kNotas +
+        "/Detalle/Tareas/ClaveTareas/Clave\nkey back\nwait 0.2\n" +
         "key back\nwait 0.5\ntap #IconoDocumentos\nwait 0.5\ntap #DocBilletes\nwait 0.2\n" +
         Escribir(kDocs + "/AlertInputDocumentos/Tarjeta/Campo", billetes,
                  kDocs + "/AlertInputDocumentos/Tarjeta/Verificar") +
-        "tap #DocBilletes\nwait 0.2\nvisible " + kDocs + "/Detalle/VistaBilletes\n" +
+        "tap #DocBilletes\nwait 0.2\ndump " + kDocs + "/Detalle/VistaBilletes/Hoja\n" +
         "key back\nwait 0.2\nkey back\nwait 0.5\ntap #IconoGaleria\nwait 0.5\n" +
         Escribir("Movil/Apps/AppGaleria/Bloqueo/Campo", galeria,
                  "Movil/Apps/AppGaleria/Bloqueo/Verificar") +
-        "visible Movil/Apps/AppGaleria/Bloqueo\nquit\n");
-    ASSERT_EQ(tareasRun.lines.size(), 3u) << tareasRun.transcript();
+        "visible Movil/Apps/AppGaleria/Bloqueo\ndump #Cuadricula\nquit\n");
+    ASSERT_GE(tareasRun.lines.size(), 3u) << tareasRun.transcript();
     const std::string correo = tareasRun.lines[0];
     EXPECT_FALSE(correo.empty());
-    EXPECT_EQ(tareasRun.lines[1], "true") << "the tickets open";
+    const std::vector<std::string> billete = LineasAlt(tareasRun.lines[1]);
+    EXPECT_FALSE(billete.empty()) << "the tickets open";
     EXPECT_EQ(tareasRun.lines[2], "false") << "the gallery opens";
+    // The whiteboard among the photos: the one whose alt text reads in boxes.
+    std::vector<std::string> pizarra;
+    for (size_t i = 3; i < tareasRun.lines.size(); ++i)
+        for (const std::string& linea : LineasAlt(tareasRun.lines[i]))
+            if (linea.rfind(idioma.casilla, 0) == 0) pizarra = LineasAlt(tareasRun.lines[i]);
+    ASSERT_FALSE(pizarra.empty()) << tareasRun.transcript();
 
-    // The mail takes the task list's reveal, now that the browser is open; the recipe site's
-    // clue gives its user and password; the music's lock gives its number.
+    // The mail takes the task list's reveal, now that the browser is open; the player reads
+    // every message.
+    std::string mensajes;
+    for (int n = 1; n <= 5; ++n)
+        mensajes += "tap #FilaCorreo" + std::to_string(n) + "\nwait 0.3\ntext " + kCorreo +
+                    "/Detalle/Scroll/Mensaje/Cuerpo\ntap " + kCorreo + "/Bar/Atras\nwait 0.3\n";
     GameRun correoRun =
         JugarSinFallos(std::string(kAbrir) + "tap #IconoEmail\nwait 0.5\n" +
-                       Escribir("Movil/Apps/AppEmail/Bloqueo/Campo", correo,
-                                "Movil/Apps/AppEmail/Bloqueo/Entrar") +
-                       "wait 0.5\nvisible Movil/Apps/AppEmail/Bloqueo\nkey back\nwait 0.5\n" +
-                       Pista("#IconoRecetas", "Movil/Apps/AppRecetas") +
-                       Pista("#IconoMusica", kMusica) + "quit\n");
-    ASSERT_EQ(correoRun.lines.size(), 3u) << correoRun.transcript();
+                       Escribir(kCorreo + "/Bloqueo/Campo", correo, kCorreo + "/Bloqueo/Entrar") +
+                       "wait 0.5\nvisible " + kCorreo + "/Bloqueo\n" + mensajes + "quit\n");
+    ASSERT_EQ(correoRun.lines.size(), 6u) << correoRun.transcript();
     EXPECT_EQ(correoRun.lines[0], "false") << "the mail opens";
-    std::string usuario = Tras(correoRun.lines[1], idioma.usuario);
-    usuario = usuario.substr(0, usuario.find(' '));
-    const std::string contrasena = Tras(correoRun.lines[1], idioma.contrasena);
-    const std::string musica = Respuesta(correoRun.lines[2]);
-    ASSERT_FALSE(usuario.empty() || contrasena.empty() || musica.empty()) << correoRun.transcript();
+    // Recipes: the recipe site's reminder gives the user number and the password's hint, "my
+    // first name and first surname, all together, as on my tickets"; the boarding pass reads
+    // "passenger: HUGO SORIANO".
+    std::string usuario;
+    for (size_t i = 1; i < correoRun.lines.size() && usuario.empty(); ++i) {
+        const std::string resto = Tras(correoRun.lines[i], idioma.usuario);
+        usuario = Digitos(resto.substr(0, resto.find_first_not_of("0123456789")));
+    }
+    std::string contrasena;
+    for (const std::string& linea : billete)
+        if (const std::string nombre = Tras(linea, idioma.pasajero); !nombre.empty()) {
+            const std::vector<std::string> palabras = Partir(nombre, " ");
+            contrasena = palabras[0] + (palabras.size() > 1 ? palabras[1] : "");
+        }
+    ASSERT_FALSE(usuario.empty() || contrasena.empty()) << correoRun.transcript();
 
-    // The recipe site and the music open.
-    const std::string recetas = "Movil/Apps/AppRecetas/Bloqueo";
-    GameRun musicaRun = JugarSinFallos(
-        std::string(kAbrir) + "tap #IconoRecetas\nwait 0.5\ntap " + recetas + "/Usuario\ntype " +
-        usuario + "\n" + Escribir(recetas + "/Campo", contrasena, recetas + "/Entrar") +
-        "wait 0.5\nvisible " + recetas + "\nkey back\nwait 0.5\ntap #IconoMusica\nwait 0.5\n" +
-        Escribir(kMusica + "/Bloqueo/Campo", musica, kMusica + "/Bloqueo/Verificar") +
-        "wait 0.5\nvisible " + kMusica + "/Bloqueo\nquit\n");
-    ASSERT_EQ(musicaRun.lines.size(), 2u) << musicaRun.transcript();
-    EXPECT_EQ(musicaRun.lines[0], "false") << "the recipe site opens";
-    EXPECT_EQ(musicaRun.lines[1], "false") << "the music opens";
+    // The recipe site opens; the player reads the recipe and the music lock's riddle.
+    GameRun recetasRun = JugarSinFallos(
+        std::string(kAbrir) + "tap #IconoRecetas\nwait 0.5\ntap " + kRecetas +
+        "/Bloqueo/Usuario\ntype " + usuario + "\n" +
+        Escribir(kRecetas + "/Bloqueo/Campo", contrasena, kRecetas + "/Bloqueo/Entrar") +
+        "wait 0.5\nvisible " + kRecetas + "/Bloqueo\ntap #EntradaReceta\nwait 0.5\n" +
+        "text #Nombres\ntext #Cantidades\nkey back\nwait 0.3\nkey back\nwait 0.5\n" +
+        "tap #IconoMusica\nwait 0.5\ntext " + kMusica + "/Bloqueo/Acertijo\nquit\n");
+    ASSERT_EQ(recetasRun.lines.size(), 4u) << recetasRun.transcript();
+    EXPECT_EQ(recetasRun.lines[0], "false") << "the recipe site opens";
+    // Music: "for a fluffy dough, keep half": the dough's 500 + 300 + 30 + 10 + 10 grams, halved.
+    const std::string musica =
+        NumeroMusica(idioma, recetasRun.lines[3], Renglones(recetasRun.lines[1]),
+                     Renglones(recetasRun.lines[2]));
+    ASSERT_FALSE(musica.empty()) << recetasRun.transcript();
     std::string patron;
     for (size_t c = 0; c < ventanas.size(); ++c)
         // A column starts lit to 1 and each tap adds one, from 6 back to 0.
         for (int i = 0; i < (ventanas[c] - '0' + 6) % 7; ++i)
             patron += "tap " + kMusica + "/Detalle/Ecualizador/Columna" + std::to_string(c) + "\n";
 
-    // The pattern shows the songs' titles and stars; BoxToBox's scan fails, the favourite song
-    // answers its question; the design box takes the illustrator's code; the receipt shows the
-    // marked amounts.
+    // The music opens; the pattern shows the songs' titles and stars; BoxToBox's scan fails,
+    // the favourite song answers its question; the design box takes the illustrator's code and
+    // shows its drawings; the receipt shows the marked amounts.
     GameRun box = JugarSinFallos(
-        std::string(kAbrir) + "tap #IconoMusica\nwait 0.5\ntap " + kMusica +
+        std::string(kAbrir) + "tap #IconoMusica\nwait 0.5\n" +
+        Escribir(kMusica + "/Bloqueo/Campo", musica, kMusica + "/Bloqueo/Verificar") +
+        "wait 0.5\nvisible " + kMusica + "/Bloqueo\ntap " + kMusica +
         "/Principal/Cancion5\nwait 0.3\n" + patron + "tap " + kMusica +
         "/Detalle/Verificar\nwait 1\nvisible " + kMusica +
         "/Detalle/Verificar\nkey back\nwait 0.3\nkey back\nwait 0.5\n" +
@@ -344,77 +462,60 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
         "tap #CajaDiseno\nwait 0.2\n" +
         Escribir(kBox + "/AlertInputBoxToBox/Tarjeta/Campo", carpeta,
                  kBox + "/AlertInputBoxToBox/Tarjeta/Verificar") +
-        "tap #CajaDiseno\nwait 0.2\nvisible " + kBox + "/Detalle/Diseno\nkey back\nwait 0.2\n" +
+        "tap #CajaDiseno\nwait 0.2\ndump " + kBox + "/Detalle/Diseno\nkey back\nwait 0.2\n" +
         "tap #CajaTicket\nwait 0.2\ndump " + kBox + "/Detalle/Ticket/Recibo\nquit\n");
-    ASSERT_EQ(box.lines.size(), 3u) << box.transcript();
-    EXPECT_EQ(box.lines[0], "false") << "the equalizer is solved";
-    EXPECT_EQ(box.lines[1], "true") << "the design box opens";
-    std::string expresion;
-    for (const std::string& linea : LineasAlt(box.lines[2])) {
-        const std::string marcado = Tras(linea, idioma.marcado);
-        if (marcado.empty()) continue;
-        expresion += (expresion.empty() ? "" : "+") + marcado.substr(marcado.rfind(' ') + 1);
-    }
+    ASSERT_GE(box.lines.size(), 4u) << box.transcript();
+    EXPECT_EQ(box.lines[0], "false") << "the music opens with " << musica;
+    EXPECT_EQ(box.lines[1], "false") << "the equalizer is solved";
+    std::vector<std::string> dibujos;
+    for (size_t i = 2; i + 1 < box.lines.size(); ++i)
+        for (const std::string& linea : LineasAlt(box.lines[i]))
+            dibujos.push_back(linea);
+    ASSERT_FALSE(dibujos.empty()) << "the design box opens\n" << box.transcript();
+    const std::string expresion = SumaMarcada(LineasAlt(box.lines.back()), idioma.marcado);
+    // Settings: the whiteboard's "0 | a cat face | a fish | fish − cat − cat" with the drawings'
+    // "cats: 3" and "fish: 8" give 0, 3, 8 and 8 − 3 − 3.
+    const std::string brillo = Brillo(idioma, pizarra, dibujos);
+    ASSERT_EQ(brillo.size(), 4u) << box.transcript();
 
     // The calculator: each character of the amounts joined with "+" typed on the key the
     // instructions say types it; the display blinks and then keeps the private box's password.
-    std::map<std::string, std::string> teclaDe;  // character typed -> key label
-    for (const std::string& linea : teclas) {
-        const size_t verbo = linea.find(idioma.teclaEscribe);
-        if (verbo == std::string::npos) continue;
-        const std::string antes = linea.substr(0, verbo);
-        teclaDe[linea.substr(verbo + std::string(idioma.teclaEscribe).size())] =
-            antes.substr(antes.rfind(' ') + 1);
-    }
-    std::string pulsar;
-    for (char c : expresion) {
-        const auto tecla = teclaDe.find(std::string(1, c));
-        ASSERT_NE(tecla, teclaDe.end()) << "no key types " << c;
-        pulsar += "tap =" + tecla->second + "\n";
-    }
+    const std::string pulsar = Teclear(expresion, TeclasDe(teclas, idioma.teclaEscribe));
+    ASSERT_FALSE(pulsar.empty()) << "no key types a character of " << expresion;
     GameRun calc = JugarSinFallos(std::string(kAbrir) + "tap #IconoCalculadora\nwait 0.5\n" +
                                   pulsar + "text #Display\nwait 1.2\ntext #Display\nquit\n");
     ASSERT_EQ(calc.lines.size(), 2u) << calc.transcript();
     EXPECT_EQ(calc.lines[0], expresion);
     const std::string privada = calc.lines[1];
 
-    // The private box takes the calculator's password; the camera opens.
+    // The private box takes the calculator's password and shows Hugo's page; the camera opens.
     GameRun privado = JugarSinFallos(
         std::string(kAbrir) + "tap #IconoBoxToBox\nwait 0.5\ntap #CajaPrivada\nwait 0.2\n" +
         Escribir(kBox + "/AlertInputBoxToBox/Tarjeta/Campo", privada,
                  kBox + "/AlertInputBoxToBox/Tarjeta/Verificar") +
-        "wait 6.8\ntap #CajaPrivada\nwait 0.2\nvisible " + kBox +
-        "/Detalle/Privado\nkey back\nwait 0.2\nkey back\nwait 0.5\nquit\n");
-    ASSERT_EQ(privado.lines, std::vector<std::string>{"true"}) << privado.transcript();
+        "wait 6.8\ntap #CajaPrivada\nwait 0.2\ndump " + kBox +
+        "/Detalle/Privado/Pagina\nkey back\nwait 0.2\nkey back\nwait 0.5\nquit\n");
+    ASSERT_EQ(privado.lines.size(), 1u) << privado.transcript();
+    const std::vector<std::string> pagina = LineasAlt(privado.lines[0]);
 
     // The camera puzzle: under each filter and its special filter the player turns to every
     // screen and reads the digits in order; filter 1's four, then filter 2's, open the phone.
     std::string telefono;
     opciones_ = "--simulate-gyro --camera " + TestClips::get().camera720p();
-    const std::vector<Pantalla> pantallas = Pantallas();
+    const std::vector<PantallaVirtual> pantallas = PantallasCamara();
     ASSERT_GE(pantallas.size(), 5u);
     for (int filtro : {1, 2}) {
         std::string script = std::string(kAbrir) +
                              "tap #IconoCamara\nwait 0.5\ntap #Acceder\nwait 0.5\ntap #CamFiltro" +
                              std::to_string(filtro) + "Btn\ntap #CamEspecial" +
                              std::to_string(filtro) + "Btn\n";
-        for (const Pantalla& p : pantallas)
+        for (const PantallaVirtual& p : pantallas)
             script +=
                 "look " + std::to_string(p.yaw) + " " + std::to_string(p.pitch) + "\ndump #Vista\n";
         GameRun run = JugarSinFallos(script + "quit\n");
         std::map<std::string, std::string> porOrden;
-        size_t desde = 0;
-        for (size_t n = 0; n < pantallas.size(); ++n) {
-            size_t hasta = desde + 1;
-            while (hasta < run.lines.size() && run.lines[hasta].rfind("<object name=\"Vista\"", 0))
-                ++hasta;
-            const std::vector<std::string> trozo(run.lines.begin() + desde,
-                                                 run.lines.begin() + hasta);
-            desde = hasta;
-            const auto cifras = Textos(trozo, "Cifra");
-            const auto orden = Textos(trozo, "Orden");
-            if (!orden.empty() && cifras.size() == 1) porOrden[orden[0]] = cifras[0];
-        }
+        for (const VistaPantalla& v : VistasCamara(run.lines, pantallas.size()))
+            if (!v.orden.empty() && v.cifras.size() == 1) porOrden[v.orden[0]] = v.cifras[0];
         ASSERT_EQ(porOrden.size(), 4u) << "four digits under filter " << filtro << "\n"
                                        << run.transcript();
         for (const auto& [orden, cifra] : porOrden)
@@ -422,44 +523,48 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
     }
     opciones_.clear();
 
-    // The phone opens with the camera's code; the maps' clue gives their password.
-    const std::string kTelefono = "Movil/Apps/AppTelefono";
-    const std::string kMapas = "Movil/Apps/AppMapas";
+    // The phone opens with the camera's code and lists its contacts; the maps' lock shows its
+    // riddle.
     GameRun telefonoRun = JugarSinFallos(
         std::string(kAbrir) + "tap #IconoTelefono\nwait 0.5\n" +
         Escribir(kTelefono + "/Bloqueo/Campo", telefono, kTelefono + "/Bloqueo/Verificar") +
-        "wait 0.5\nvisible " + kTelefono + "/Bloqueo\nkey back\nwait 0.5\n" +
-        Pista("#IconoMapas", kMapas) + "quit\n");
-    ASSERT_EQ(telefonoRun.lines.size(), 2u) << telefonoRun.transcript();
+        "wait 0.5\nvisible " + kTelefono +
+        "/Bloqueo\ntap #TabContactos\nwait 0.3\ndump #ListaContactos\n" +
+        "key back\nwait 0.5\ntap #IconoMapas\nwait 0.5\ntext " + kMapas +
+        "/Bloqueo/Acertijo\nquit\n");
+    ASSERT_GE(telefonoRun.lines.size(), 3u) << telefonoRun.transcript();
     EXPECT_EQ(telefonoRun.lines[0], "false") << "the phone opens with " << telefono;
-    const std::string mapas = Minusculas(Respuesta(telefonoRun.lines[1]));
+    // Maps: "go to: ghost contact street"; the contact with the ghost's picture is "21 · 31",
+    // and the red letters of lines 21 and 31 of the private box's page spell the password.
+    const std::string mapas = ClaveMapas(
+        idioma, telefonoRun.lines.back(),
+        std::vector<std::string>(telefonoRun.lines.begin() + 1, telefonoRun.lines.end() - 1),
+        pagina);
+    ASSERT_FALSE(mapas.empty()) << telefonoRun.transcript() << privado.transcript();
 
-    // The maps open; the low battery notice sends the player to the settings, whose clue gives
-    // the brightness.
-    GameRun mapasRun = JugarSinFallos(
-        std::string(kAbrir) + "tap #IconoMapas\nwait 0.5\n" +
-        Escribir(kMapas + "/Bloqueo/Campo", mapas, kMapas + "/Bloqueo/Verificar") + "visible " +
-        kMapas + "/Bloqueo\nwait 7.5\ntext Movil/Alertas/AlertView/Titulo\n" + aceptar +
-        "key back\nwait 0.5\ntap #IconoAjustes\nwait 0.5\ntap #AjustesClue\nwait 0.3\n" +
-        "tap #PistaSolucion\n" + kMensaje + aceptar + "tap #CerrarPistas\nquit\n");
-    ASSERT_EQ(mapasRun.lines.size(), 3u) << mapasRun.transcript();
-    EXPECT_EQ(mapasRun.lines[0], "false") << "the maps open";
-    const std::string brillo = Digitos(Respuesta(mapasRun.lines[2]));
-    ASSERT_EQ(brillo.size(), 4u) << mapasRun.transcript();
-
-    // The brightness set wheel by wheel, the data switch, the final notice; the player reads
-    // every chat's last messages to find who is in danger.
+    // The maps open on their last search; the low battery notice sends the player to the
+    // settings, where the brightness is set wheel by wheel; the data switch; the final notice;
+    // the chat list.
     std::string ruedas = "tap #IconoAjustes\nwait 0.5\n";
     for (size_t w = 0; w < brillo.size(); ++w)
         for (int i = 0; i < brillo[w] - '0'; ++i)
             ruedas += "tap #Wheel" + std::to_string(w + 1) + "\n";
-    GameRun datos = JugarSinFallos(std::string(kAbrir) + ruedas +
-                                   "wait 1\ntap #DataSwitch\nwait 6\ntap #AjustesBack\nwait 0.5\n"
-                                   "tap #IconoWitzapp\nwait 0.5\ntext #AlertView\n" +
-                                   aceptar + "dump #Rows\nquit\n");
-    ASSERT_GE(datos.lines.size(), 2u) << datos.transcript();
-    const std::vector<std::string> chats = OrdenLista(datos, 1);
+    GameRun datos = JugarSinFallos(
+        std::string(kAbrir) + "tap #IconoMapas\nwait 0.5\n" +
+        Escribir(kMapas + "/Bloqueo/Campo", mapas, kMapas + "/Bloqueo/Verificar") + "visible " +
+        kMapas +
+        "/Bloqueo\ntext #DireccionUltima\nwait 7.5\ntext Movil/Alertas/AlertView/Titulo\n" +
+        aceptar + "key back\nwait 0.5\n" + ruedas +
+        "wait 1\ntap #DataSwitch\nwait 6\ntap #AjustesBack\nwait 0.5\n"
+        "tap #IconoWitzapp\nwait 0.5\ntext #AlertView\n" +
+        aceptar + "dump #Rows\nquit\n");
+    ASSERT_GE(datos.lines.size(), 5u) << datos.transcript();
+    EXPECT_EQ(datos.lines[0], "false") << "the maps open with " << mapas;
+    const std::string busqueda = datos.lines[1];
+    const std::vector<std::string> chats = OrdenLista(datos, 4);
     ASSERT_FALSE(chats.empty()) << datos.transcript();
+
+    // The player reads every chat's last messages to find who is in danger.
     std::string leerChats;
     for (size_t n = 0; n < chats.size(); ++n)
         // The first rows with the list swiped to its top, the others swiped to its end.
@@ -468,12 +573,37 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
                      "\nwait 1\ndump #Column\ntap #WitzappBack\nwait 0.5\n";
     GameRun lectura = JugarSinFallos(std::string(kAbrir) + "tap #IconoWitzapp\nwait 0.5\n" +
                                      leerChats + "quit\n");
-    std::string victima;
+    // Where and when: Hugo booked "a boat for two, Friday the 21st at 8 pm", and his maps' last
+    // search is "El Palmar jetty, Albufera". The person in danger is the one who says she will
+    // be there at that hour; the boat's owner only rents it.
+    const std::string lugar = busqueda.substr(busqueda.rfind(", ") + 2);
+    const std::regex reHora(R"(\b\d{1,2}(:\d\d| ?[ap]m)\b)");
+    std::vector<std::vector<std::string>> burbujas;
+    std::string hora, reserva;
     for (size_t n = 0; n < chats.size(); ++n) {
-        for (const std::string& burbuja : Burbujas(lectura, Volcado(lectura, static_cast<int>(n))))
-            if (burbuja.find(idioma.secreto) != std::string::npos) victima = chats[n];
+        burbujas.push_back(BurbujasConLado(lectura, Volcado(lectura, static_cast<int>(n))));
+        std::smatch m;
+        for (const std::string& b : burbujas.back())
+            if (b.rfind(">", 0) == 0 && b.find(idioma.barca) != std::string::npos &&
+                std::regex_search(b, m, reHora)) {
+                hora = m[0];
+                reserva = chats[n];
+            }
     }
-    ASSERT_FALSE(victima.empty()) << lectura.transcript();
+    ASSERT_FALSE(hora.empty() || lugar.empty()) << lectura.transcript();
+    std::vector<std::string> enPeligro;
+    for (size_t n = 0; n < chats.size(); ++n) {
+        if (chats[n] == reserva) continue;
+        for (const std::string& b : burbujas[n])
+            if (b.rfind("<", 0) == 0 && b.find(hora) != std::string::npos &&
+                b.find(lugar) != std::string::npos) {
+                enPeligro.push_back(chats[n]);
+                break;
+            }
+    }
+    ASSERT_EQ(enPeligro.size(), 1u) << "who will be at " << lugar << " at " << hora << "?\n"
+                                    << lectura.transcript();
+    const std::string victima = enPeligro[0];
     const std::string equivocada = chats[0] == victima ? chats[1] : chats[0];
 
     // A wrong person warned: the bad ending; "try again"; the right person: the good ending.

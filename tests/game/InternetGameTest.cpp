@@ -159,9 +159,9 @@ TEST_F(InternetGameTest, TheFlightTablesArePicturesOfThePlayersLanguage) {
         const char* ciudad;  // what the player reads in row 4 of departures
     };
     for (const Caso& c : {Caso{0, "images/clues/internet/departures_es.png",
-                               "images/clues/internet/arrivals_es.png", "21:35 ROMA"},
+                               "images/clues/internet/arrivals_es.png", "21:35, ROMA"},
                           Caso{1, "images/clues/internet/departures_en.png",
-                               "images/clues/internet/arrivals_en.png", "21:35 ROME"}}) {
+                               "images/clues/internet/arrivals_en.png", "21:35, ROME"}}) {
         Preparar(c.lang);
         GameRun run = JugarSinFallos(Abrir() + "tap #SitioAeropuerto\ntap " +
                                      "Movil/Alertas/AlertView/Aceptar\n"

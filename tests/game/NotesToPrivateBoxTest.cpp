@@ -32,11 +32,8 @@ const Idioma kIdiomas[] = {
 const std::string kAlerta =
     "text Movil/Alertas/AlertView/Titulo\ntext Movil/Alertas/AlertView/Mensaje\n";
 const std::string kNotas = "Movil/Apps/AppNotas";
-const std::string kTareas = kNotas + "/Detalle/Tareas/ListaTareas/Tarea";
 const std::string kDocs = "Movil/Apps/AppDocumentos";
 const std::string kBox = "Movil/Apps/AppBoxToBox";
-const char* const kFilas[] = {"Comprar", "Leer",  "Viajar",   "Comida",   "Apuntes",
-                              "Receta",  "Tenis", "Billetes", "Programar"};
 
 bool Tiene(const GameRun& _run, const std::string& _linea) {
     return std::find(_run.lines.begin(), _run.lines.end(), _linea) != _run.lines.end();
@@ -49,18 +46,6 @@ class NotesToPrivateBoxTest : public PhoneFixture, public ::testing::WithParamIn
         return "tap " + _icono + "\nwait 0.5\ntap " + _app + "/Bar/Pista\ntap #PistaSolucion\n" +
                kAlerta + "tap =" + GetParam().aceptar + "\ntap #CerrarPistas\ntap " + _app +
                "/Bar/Atras\nwait 0.5\n";
-    }
-    // The text of the bubble of the chat `_chat` that holds `_marca`, after the mark.
-    static std::string EnChat(const GameRun& _run, const std::string& _marca) {
-        for (const std::string& burbuja : Burbujas(_run)) {
-            const std::string resto = Tras(burbuja, _marca);
-            if (!resto.empty()) return resto;
-        }
-        return "";
-    }
-    static std::string Escribir(const std::string& _campo, const std::string& _texto,
-                                const std::string& _boton) {
-        return "tap " + _campo + "\ntype " + _texto + "\ntap " + _boton + "\nwait 0.2\n";
     }
 };
 
@@ -90,9 +75,9 @@ TEST_P(NotesToPrivateBoxTest, FromTheNotesLockToThePrivateBox) {
     GameRun daniel = lee, laura = lee;
     daniel.lines.assign(lee.lines.begin() + 6, segunda);
     laura.lines.assign(segunda, lee.lines.end());
-    std::string comida = EnChat(daniel, idioma.pedido);
+    std::string comida = EnBurbujas(Burbujas(daniel), idioma.pedido);
     comida = comida.substr(0, comida.find_first_of("?. "));
-    const std::string carpeta = EnChat(laura, idioma.codigoCarpeta);
+    const std::string carpeta = EnBurbujas(Burbujas(laura), idioma.codigoCarpeta);
     ASSERT_FALSE(comida.empty() || carpeta.empty()) << lee.transcript();
 
     // The notes open; the missing food shows the gallery's password, which opens the gallery;
@@ -105,16 +90,8 @@ TEST_P(NotesToPrivateBoxTest, FromTheNotesLockToThePrivateBox) {
         "tap #NotaCompra\nwait 0.2\ntap " + compra + "/Anadir\ntype " + comida + "\nframes 2\n" +
         "text " + compra + "/ClaveCompra/Clave\nkey back\nwait 0.2\n" +
         // The order a tap steps the task signs through, from the first.
-        "tap #NotaTareas\nwait 0.2\n" +
-        [] {
-            std::string s;
-            for (int i = 0; i < 4; ++i)
-                s += "text " + kTareas + "Comprar/Signo\ntap " + kTareas + "Comprar\n";
-            for (const char* fila : kFilas)
-                s += "text " + kTareas + fila + "/Texto\n";
-            return s;
-        }() +
-        "key back\nwait 0.2\nkey back\nwait 0.5\n" + "tap #IconoDocumentos\nwait 0.5\n" +
+        "tap #NotaTareas\nwait 0.2\n" + LeerTareas() + "key back\nwait 0.2\nkey back\nwait 0.5\n" +
+        "tap #IconoDocumentos\nwait 0.5\n" +
         Escribir(kDocs + "/Bloqueo/Campo", documentos, kDocs + "/Bloqueo/Verificar") +
         "tap #DocCosas\nwait 0.2\ndump " + kDocs + "/Detalle/VistaCosas/Hoja\nkey back\n" +
         "wait 0.2\ntap #DocCalculadora\nwait 0.2\ndump " + kDocs +
@@ -131,21 +108,10 @@ TEST_P(NotesToPrivateBoxTest, FromTheNotesLockToThePrivateBox) {
 
     // The tasks to their colours, now that the documents are open; the tickets open with their
     // code; the gallery with the notes' first reveal.
-    std::vector<std::string> etiquetas, signos;
-    for (const std::string& linea : cosas) {
-        etiquetas.push_back(linea.substr(0, linea.find(": ")));
-        signos.push_back(linea.substr(linea.rfind(' ') + 1));
-    }
-    const std::vector<int> pareja = Emparejar(tareas, etiquetas);
-    std::string toques;
-    for (size_t t = 0; t < std::size(kFilas); ++t) {
-        ASSERT_GE(pareja[t], 0) << tareas[t];
-        const auto paso =
-            std::find(ciclo.begin(), ciclo.end(), signos[static_cast<size_t>(pareja[t])]);
-        ASSERT_NE(paso, ciclo.end());
-        for (auto i = ciclo.begin(); i != paso; ++i)
-            toques += "tap " + kTareas + kFilas[t] + "\n";
-    }
+    const std::vector<int> pasos = ToquesTareas(ciclo, tareas, cosas);
+    for (size_t t = 0; t < pasos.size(); ++t)
+        ASSERT_GE(pasos[t], 0) << tareas[t];
+    const std::string toques = TocarTareas(pasos);
     GameRun tareasRun = JugarSinFallos(
         std::string(kAbrir) + "tap #IconoNotas\nwait 0.5\ntap #NotaTareas\nwait 0.2\n" + toques +
         "frames 2\ntext " + kNotas + "/Detalle/Tareas/ClaveTareas/Clave\nkey back\nwait 0.2\n" +
@@ -176,29 +142,13 @@ TEST_P(NotesToPrivateBoxTest, FromTheNotesLockToThePrivateBox) {
         "tap #CajaTicket\nwait 0.2\ndump " + kBox + "/Detalle/Ticket/Recibo\nquit\n");
     ASSERT_EQ(box.lines.size(), 2u) << box.transcript();
     EXPECT_EQ(box.lines[0], "true") << "the design box opens";
-    std::string expresion;
-    for (const std::string& linea : LineasAlt(box.lines[1])) {
-        const std::string marcado = Tras(linea, idioma.marcado);
-        if (marcado.empty()) continue;
-        expresion += (expresion.empty() ? "" : "+") + marcado.substr(marcado.rfind(' ') + 1);
-    }
+    const std::string expresion = SumaMarcada(LineasAlt(box.lines[1]), idioma.marcado);
 
     // The calculator: each character of the amounts joined with "+" typed on the key the
     // instructions say types it; the display blinks and then keeps the private box's password.
-    std::map<std::string, std::string> teclaDe;  // character typed -> key label
-    for (const std::string& linea : teclas) {
-        const size_t verbo = linea.find(idioma.teclaEscribe);
-        if (verbo == std::string::npos) continue;
-        const std::string antes = linea.substr(0, verbo);
-        teclaDe[linea.substr(verbo + std::string(idioma.teclaEscribe).size())] =
-            antes.substr(antes.rfind(' ') + 1);
-    }
-    std::string pulsar;
-    for (char c : expresion) {
-        const auto tecla = teclaDe.find(std::string(1, c));
-        ASSERT_NE(tecla, teclaDe.end()) << "no key types " << c;
-        pulsar += "tap =" + tecla->second + "\n";
-    }
+    const std::map<std::string, std::string> teclaDe = TeclasDe(teclas, idioma.teclaEscribe);
+    const std::string pulsar = Teclear(expresion, teclaDe);
+    ASSERT_FALSE(pulsar.empty()) << "no key types a character of " << expresion;
     GameRun calc = JugarSinFallos(std::string(kAbrir) + "tap #IconoCalculadora\nwait 0.5\n" +
                                   pulsar + "text #Display\nwait 1.2\ntext #Display\nquit\n");
     ASSERT_EQ(calc.lines.size(), 2u) << calc.transcript();

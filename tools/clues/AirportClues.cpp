@@ -36,6 +36,8 @@ const Column kColumns[] = {{"hours", 80, 66},
                            {"flight", 650, 190},
                            {"gate", 850, 110}};
 constexpr double kHeaderY = 200, kRowTop = 240, kRowHeight = 84;
+// The plane drawn over each table and over its empty grid (es, en): departures take off.
+const char* const kPlane[2][2] = {{"despegue", "take-off"}, {"aterrizaje", "landing"}};
 
 const Column* column(const std::string& cell) {
     for (const Column& c : kColumns)
@@ -227,34 +229,40 @@ void AirportClues::run(CheckContext& context) {
             image.svg = tableSvg.fill(v, context.diagnostics());
             image.alt.push_back(v.text["title"] + ": " + v.text["time"] + ", " + v.text["city"] +
                                 ", " + v.text["flight"] + ", " + v.text["gate"]);
+            // The plane over the table is what ties it to its empty grid in the documents.
+            image.alt.push_back(std::string(es ? "avión: " : "plane: ") + kPlane[t][es ? 0 : 1]);
+            // One value per column, in the header's order, so that a city or a flight of two
+            // words is still read as one cell.
             for (std::size_t i = 0; i < table.flights.size(); ++i) {
                 const Flight& f = table.flights[i];
-                image.alt.push_back(std::to_string(i + 1) + ": " + f.hours + ":" + f.minutes + " " +
-                                    f.city[es ? 0 : 1] + " " + f.flight + " " + v.text["gate"] +
-                                    " " + f.gate);
+                image.alt.push_back(std::to_string(i + 1) + ": " + f.hours + ":" + f.minutes +
+                                    ", " + f.city[es ? 0 : 1] + ", " + f.flight + ", " + f.gate);
             }
             context.add(std::move(image));
         }
         if (!haveGrids) continue;
         const bool es = lang == Lang::Es;
         std::string marksSvg[2];
-        std::vector<std::string> alt = {es ? "dos tablas vacías: despegue y aterrizaje"
-                                           : "two empty tables: take-off and landing"};
+        std::vector<std::string> alt = {
+            std::string(es ? "dos tablas vacías: " : "two empty tables: ") + kPlane[0][es ? 0 : 1] +
+            (es ? " y " : " and ") + kPlane[1][es ? 0 : 1]};
         for (const Mark& m : marks) {
             const Column* c = column(m.cell);
             const double y = kRowTop + kRowHeight * static_cast<double>(m.row);
             marksSvg[m.table] += "<rect x=\"" + number(c->x) + "\" y=\"" + number(y + 8) +
                                  "\" width=\"" + number(c->width) +
                                  "\" height=\"68\" class=\"mark\"/>";
-            static const char* cellEs[] = {"horas", "minutos", "ciudad", "vuelo", "puerta"};
-            static const char* cellEn[] = {"hours", "minutes", "city", "flight", "gate"};
+            // The grid has no header: a mark is told by its column, as the picture shows it,
+            // and in the time column by its side of the colon.
             const auto index = static_cast<std::size_t>(c - kColumns);
-            alt.push_back(es ? std::string("rectángulo amarillo: ") +
-                                   (m.table == 0 ? "despegue" : "aterrizaje") + ", fila " +
-                                   std::to_string(m.row + 1) + ", " + cellEs[index]
-                             : std::string("yellow rectangle: ") +
-                                   (m.table == 0 ? "take-off" : "landing") + ", row " +
-                                   std::to_string(m.row + 1) + ", " + cellEn[index]);
+            const std::size_t columnNumber = index < 2 ? 1 : index;
+            std::string line = std::string(es ? "rectángulo amarillo: " : "yellow rectangle: ") +
+                               kPlane[m.table][es ? 0 : 1] + (es ? ", fila " : ", row ") +
+                               std::to_string(m.row + 1) + (es ? ", columna " : ", column ") +
+                               std::to_string(columnNumber);
+            if (index == 0) line += es ? ", horas" : ", hours";
+            if (index == 1) line += es ? ", minutos" : ", minutes";
+            alt.push_back(line);
         }
         TemplateValues v;
         v.setMarkup("grid1", gridLines(tables[0].flights.size()));
