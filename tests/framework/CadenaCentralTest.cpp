@@ -81,11 +81,11 @@ TEST_P(CadenaCentral, FromTheBrowsersLockToTheMusicLock) {
                        "dump #TablaSalidas\ndump #TablaLlegadas\n"));
     ASSERT_EQ(tablas.size(), 2u);
     std::smatch salida, llegada;
-    ASSERT_TRUE(std::regex_search(
-        tablas[0], salida, std::regex("&#10;4: \\d\\d:(\\d\\d), ([^,&]+), [^,&]+, (\\d)")))
+    ASSERT_TRUE(std::regex_search(tablas[0], salida,
+                                  std::regex("&#10;4: \\d\\d:(\\d\\d), ([^,&]+), [^,&]+, (\\d)")))
         << tablas[0];
-    ASSERT_TRUE(std::regex_search(tablas[1], llegada,
-                                  std::regex("&#10;4: [^,&]+, [^,&]+, [^,&]+, (\\d)")))
+    ASSERT_TRUE(
+        std::regex_search(tablas[1], llegada, std::regex("&#10;4: [^,&]+, [^,&]+, [^,&]+, (\\d)")))
         << tablas[1];
     const std::string billetes = salida[1].str() + salida[2].str() + llegada[1].str();
     t.Jugar("key back\nkey back\n");
