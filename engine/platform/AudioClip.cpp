@@ -77,4 +77,11 @@ void AudioClip::releaseDecoded() {
     }
 }
 
+size_t AudioClip::decodedBytes() {
+    size_t bytes = 0;
+    for (auto& [name, weak] : liveClips())
+        if (auto clip = weak.lock(); clip && clip->chunk_) bytes += clip->chunk_->alen;
+    return bytes;
+}
+
 }  // namespace eng

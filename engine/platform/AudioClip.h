@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,9 @@ class AudioClip {
     /// Frees the samples of every live clip (the device is closing; they would not fit the next
     /// device's format). They are decoded again on the next play.
     static void releaseDecoded();
+
+    /// Bytes of decoded samples every live clip holds (for the memory report).
+    static size_t decodedBytes();
 
   private:
     void release();
