@@ -590,6 +590,7 @@ void PictureCache::trim(uint64_t idleFrames) {
             if (picture) all.push_back(picture);
     }
     const uint64_t keepSince = frame_ > kKeepFrames ? frame_ - kKeepFrames : 0;
+    RoundPictures::instance().dropUnusedSince(keepSince);
     size_t held = 0;
     for (auto& p : all) {
         p->dropFormsUnusedSince(keepSince);

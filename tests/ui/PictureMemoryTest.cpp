@@ -12,6 +12,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/PictureLoader.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/ui/UiFixture.h"
@@ -198,6 +199,35 @@ TEST_F(PictureMemory, SlicedPanelsShareOneCopyThatGoesWithTheirScreen) {
     screen.setActive(true);
     runFrames(f, 1);
     EXPECT_EQ(checksum(f, 0, 0, 300, 360), before) << "put together again, the same pixels";
+}
+
+TEST_F(PictureMemory, RoundCopiesGoWithTheirScreenAndComeBackAlike) {
+    zvtest::UiFixture f;
+    auto& screen = f.canvas->createChild("screen");
+    screen.rect().setAnchors({0, 0}, {1, 1});
+    screen.rect().setSizeDelta({0, 0});
+    // A mask of its own, without a picture (that would be the white disc of plain colours).
+    auto& avatar = screen.createChild("avatar");
+    avatar.rect().setAnchors({0, 0}, {0, 0});
+    avatar.rect().setPivot({0, 0});
+    avatar.rect().setAnchoredPosition({0, 1920 - 64});
+    avatar.rect().setSizeDelta({128, 64});
+    avatar.addComponent<eng::Mask>().setRound(true);
+    auto& photo = f.box(avatar, "photo", 0, 0, 128, 64);
+    photo.getComponent<eng::Image>()->setSprite(cache().get("images/halves.png"));
+    runFrames(f, 1);
+    EXPECT_EQ(pixelAt(f, 64 - 40, 32), kLeft);
+    EXPECT_EQ(pixelAt(f, 0, 0), 0xFF000000u) << "the corner is cut away";
+    const uint64_t before = checksum(f, 0, 0, 128, 64);
+
+    cache().setBudget(0);
+    screen.setActive(false);
+    runFrames(f, 100);
+    EXPECT_EQ(allPictureBytes(), 0u) << "nor the round copy nor its picture stay";
+
+    screen.setActive(true);
+    runFrames(f, 1);
+    EXPECT_EQ(checksum(f, 0, 0, 128, 64), before);
 }
 
 TEST_F(PictureMemory, PictureMadeInMemoryOutlivesItsRenderer) {
