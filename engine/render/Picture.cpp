@@ -48,23 +48,25 @@ SDL_Surface* load(const std::string& name) {
     return pixels;
 }
 
-// Every live picture, for the memory report.
-std::mutex& liveMutex() {
-    static std::mutex m;
-    return m;
-}
-std::vector<const Picture*>& livePictures() {
-    static std::vector<const Picture*> live;
-    return live;
+// Every live picture, for the memory report. Never destroyed: pictures held by other statics
+// (the cache) go after it at exit.
+struct LivePictures {
+    std::mutex mutex;
+    std::vector<const Picture*> all;
+};
+LivePictures& livePictures() {
+    static auto* live = new LivePictures;
+    return *live;
 }
 void addLive(const Picture* p) {
-    std::lock_guard lock(liveMutex());
-    livePictures().push_back(p);
+    LivePictures& live = livePictures();
+    std::lock_guard lock(live.mutex);
+    live.all.push_back(p);
 }
 void removeLive(const Picture* p) {
-    std::lock_guard lock(liveMutex());
-    auto& live = livePictures();
-    live.erase(std::remove(live.begin(), live.end(), p), live.end());
+    LivePictures& live = livePictures();
+    std::lock_guard lock(live.mutex);
+    live.all.erase(std::remove(live.all.begin(), live.all.end(), p), live.all.end());
 }
 
 bool allOpaque(SDL_Surface* s) {
@@ -523,8 +525,9 @@ size_t Picture::release() {
 
 std::vector<Picture::Holding> Picture::holdings() {
     std::vector<Holding> all;
-    std::lock_guard lock(liveMutex());
-    for (const Picture* p : livePictures())
+    LivePictures& live = livePictures();
+    std::lock_guard lock(live.mutex);
+    for (const Picture* p : live.all)
         if (const size_t bytes = p->residentBytes()) all.push_back({p->name(), bytes, p->lazy_});
     return all;
 }
