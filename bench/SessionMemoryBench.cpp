@@ -5,6 +5,8 @@
 // next to a bare SDL window of the same size (aim: 40 MB above it).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -33,27 +35,35 @@ std::vector<std::string> matches(const std::string& text, const std::regex& re) 
     return found;
 }
 
-// Read from the content, so that apps and conversations added later are visited too.
-std::string sessionScript() {
+// Read from the content, so that apps and conversations added later are visited too. Each screen
+// drawn is followed by the game's memory report, labelled with the screen; `skipApp` leaves one
+// app out (the weather clip's own share shows as the difference).
+std::string sessionScript(const std::string& skipApp = "") {
     const std::vector<std::string> apps = matches(
         readContent("layouts/home.xml"),
         std::regex(
             R"re(<object name="(Icono\w+)"[^>]*>(?:\s*<(?!object|/object|Button)[^>]*>)*\s*<Button onClick="#Movil\.Open\w*\(#App)re"));
     const std::vector<std::string> chats =
         matches(readContent("layouts/apps/chat.xml"), std::regex(R"re(keyBBDD="(\w+)")re"));
-    std::string s =
-        "wait 0.5\ntap #BotonEspanol\nwaitscene 1\ndraw\nwait 40\ndraw\ntap =ACEPTAR\nwait 0.5\n"
-        "draw\ndown 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nwait 0.5\nup 0\nup 1\nwait 0.5\n"
-        "draw\ntap #IconoWitzapp\nwait 0.5\ndraw\n";
+    auto drawn = [](const std::string& screen) { return "draw\nmemory " + screen + "\n"; };
+    std::string s = "wait 0.5\ntap #BotonEspanol\nwaitscene 1\n" + drawn("intro") + "wait 40\n" +
+                    drawn("intro-end") + "tap =ACEPTAR\nwait 0.5\n" + drawn("lock") +
+                    "down 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nwait 0.5\nup 0\nup 1\n"
+                    "wait 0.5\n" +
+                    drawn("home") + "tap #IconoWitzapp\nwait 0.5\n" + drawn("chats");
     for (size_t i = 0; i < chats.size(); ++i) {
         // The first rows are reached at the top of the list, the others at its bottom.
         s += i < 6 ? "drag #ChatList 0 -2400\n" : "drag #ChatList 0 2400\n";
-        s += "wait 0.5\ntap #Chat" + chats[i] + "\nwait 3\ndraw\nkey back\nwait 0.5\n";
+        s += "wait 0.5\ntap #Chat" + chats[i] + "\nwait 3\n" + drawn("chat:" + chats[i]) +
+             "key back\nwait 0.5\n";
     }
     s += "key back\nwait 0.5\n";
     for (const std::string& app : apps)
-        if (app != "IconoWitzapp")
-            s += "tap #" + app + "\nwait 0.5\ndraw\nkey back\nwait 0.5\ndraw\n";
+        if (app != "IconoWitzapp" && app != skipApp)
+            s += "tap #" + app + "\nwait 0.5\n" + drawn(app) + "key back\nwait 0.5\n" +
+                 drawn("home");
+    // What still holds pixels at the end, for the breakdown.
+    if (std::getenv("ZV_MEMORY_BREAKDOWN")) s += "memory pictures\n";
     s += "quit\n";
     return s;
 }
@@ -63,13 +73,13 @@ struct Session {
     std::string data = folder.file("datos");
     std::string script = folder.file("sesion.script");
 
-    Session() {
+    explicit Session(const std::string& skipApp = "") {
         // The two gates that need a solved puzzle are open, so that every screen is reached.
         eng::Preferences prefs = eng::Preferences::open(data);
         prefs.setInt("DROPBOX_BLOQUEADO2", 1);
         prefs.setInt("ZV2_MAPAS", 1);
         prefs.save();
-        folder.write("sesion.script", sessionScript());
+        folder.write("sesion.script", sessionScript(skipApp));
     }
 };
 
@@ -81,21 +91,94 @@ int scriptErrors(const std::string& output) {
     return n;
 }
 
-void BM_SessionPeakMemoryOffscreen(benchmark::State& state) {
+// One `memory` line of the game: the screen it follows and its figures by name.
+struct ScreenMemory {
+    std::string screen;
+    std::vector<std::pair<std::string, double>> figures;
+    double get(const std::string& name) const {
+        for (const auto& [n, v] : figures)
+            if (n == name) return v;
+        return 0;
+    }
+};
+
+std::vector<ScreenMemory> screens(const std::string& output) {
+    std::vector<ScreenMemory> all;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string word;
+        if (!(words >> word) || word != "memory") continue;
+        ScreenMemory m;
+        words >> m.screen;
+        while (words >> word)
+            if (const size_t eq = word.find('='); eq != std::string::npos)
+                m.figures.emplace_back(word.substr(0, eq), std::atof(word.c_str() + eq + 1));
+        all.push_back(std::move(m));
+    }
+    return all;
+}
+
+// With ZV_MEMORY_BREAKDOWN set, the figures after every screen are printed: the screen that
+// raised the peak, and what the engine held there.
+void printBreakdown(const std::vector<ScreenMemory>& all) {
+    if (!std::getenv("ZV_MEMORY_BREAKDOWN")) return;
     double peak = 0;
+    for (const ScreenMemory& m : all) {
+        const double rise = m.get("peak_MB") - peak;
+        peak = std::max(peak, m.get("peak_MB"));
+        std::printf("%-28s", m.screen.c_str());
+        for (const auto& [name, value] : m.figures)
+            std::printf(" %s=%.1f", name.c_str(), value);
+        if (rise > 0.05) std::printf("  (peak +%.1f)", rise);
+        std::printf("\n");
+    }
+}
+
+void printPictures(const std::string& output) {
+    if (!std::getenv("ZV_MEMORY_BREAKDOWN")) return;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.rfind("picture ", 0) == 0) std::printf("%s\n", line.c_str());
+}
+
+zvbench::ProcessRun offscreenSession(const std::string& skipApp = "") {
+    Session session(skipApp);
+    return zvbench::runProcess(ZV_GAME_BINARY,
+                               {"--offscreen", "--size", "1080x1920", "--data-dir", session.data,
+                                "--script", session.script},
+                               {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+}
+
+void BM_SessionPeakMemoryOffscreen(benchmark::State& state) {
+    double peak = 0, withoutWeather = 0, pictures = 0, made = 0, texts = 0, audio = 0;
     int errors = 0;
     for (auto _ : state) {
-        Session session;
-        const zvbench::ProcessRun run =
-            zvbench::runProcess(ZV_GAME_BINARY,
-                                {"--offscreen", "--size", "1080x1920", "--data-dir", session.data,
-                                 "--script", session.script},
-                                {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+        const zvbench::ProcessRun run = offscreenSession();
         if (run.peakBytes <= 0) return state.SkipWithError("the game did not run");
         peak = run.peakBytes;
         errors = scriptErrors(run.output);
+        const std::vector<ScreenMemory> all = screens(run.output);
+        printBreakdown(all);
+        printPictures(run.output);
+        for (const ScreenMemory& m : all) {
+            pictures = std::max(pictures, m.get("pictures_MB"));
+            made = std::max(made, m.get("made_MB"));
+            texts = std::max(texts, m.get("texts_MB"));
+            audio = std::max(audio, m.get("audio_MB"));
+        }
+        // The weather screen's clip is the largest single holder: the same session without it.
+        withoutWeather = offscreenSession("IconoTiempo").peakBytes;
     }
     state.counters["peak_MB"] = peak / 1e6;
+    state.counters["peak_without_weather_MB"] = withoutWeather / 1e6;
+    // The most each holder reached after any screen (they need not peak together).
+    state.counters["pictures_MB"] = pictures;
+    state.counters["made_pictures_MB"] = made;
+    state.counters["texts_MB"] = texts;
+    state.counters["audio_MB"] = audio;
     // A command the session could not carry out (a screen it did not reach) shows here.
     state.counters["script_errors"] = errors;
 }

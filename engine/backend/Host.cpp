@@ -11,6 +11,7 @@
 #include "engine/platform/AllocatorTuning.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/AudioClip.h"
 #include "engine/platform/CameraFeed.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Device.h"
@@ -30,12 +31,15 @@ namespace {
 Host* gHost = nullptr;
 }
 
-// Camera feeds take the picture due in this frame before the screen is drawn.
+// Camera feeds take the picture due in this frame before the screen is drawn; long sounds no
+// longer heard give their samples back.
 class Host::MediaFrames : public FrameSystem {
   public:
     void render(Scene&) override {
-        if (Engine* e = Engine::current())
+        if (Engine* e = Engine::current()) {
             CameraFeed::updateAll(e->time().time(), e->time().deterministic());
+            AudioClip::releaseLongSilent(e->time().time());
+        }
     }
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/driver/FrameShot.h"
+#include "engine/driver/MemoryReport.h"
 #include "engine/driver/Selector.h"
 #include "engine/driver/TreeDump.h"
 #include "engine/platform/Device.h"
@@ -183,6 +184,10 @@ bool AutomationDriver::runLine(std::string_view line) {
         shot(rest);
     } else if (command == "draw") {
         draw();
+    } else if (command == "memory") {
+        // `memory pictures` lists the pictures holding pixels; any other word labels the line.
+        out_ << (trim(rest) == "pictures" ? MemoryReport::pictures()
+                                          : MemoryReport::line(std::string(trim(rest))) + '\n');
     } else if (command == "look") {
         going = look(rest);
     } else if (command == "focus") {

@@ -19,6 +19,21 @@ std::map<std::string, std::weak_ptr<AudioClip>>& liveClips() {
     return clips;
 }
 
+// A sound of more than about a second and a half (stereo, 16 bits at 44.1 kHz) is long: its
+// samples are not kept once it is silent. Effects are shorter and stay decoded.
+constexpr Uint32 kLongSoundBytes = 256 * 1024;
+// Kept that long after it was last heard: a song stopped and played again soon is not decoded
+// twice.
+constexpr double kKeepSilentSeconds = 5;
+
+bool heardNow(const Mix_Chunk* chunk) {
+    // A paused channel still counts as playing: it resumes where it was.
+    const int channels = Mix_AllocateChannels(-1);
+    for (int c = 0; c < channels; ++c)
+        if (Mix_Playing(c) && Mix_GetChunk(c) == chunk) return true;
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::load(const std::string& name) {
@@ -75,6 +90,27 @@ void AudioClip::releaseDecoded() {
             clip->failed_ = false;
         }
     }
+}
+
+void AudioClip::releaseLongSilent(double now) {
+    if (!Audio::deviceOpen()) return;
+    for (auto& [name, weak] : liveClips()) {
+        auto clip = weak.lock();
+        if (!clip || !clip->chunk_ || clip->chunk_->alen < kLongSoundBytes) continue;
+        if (clip->heardAt_ < 0 || heardNow(clip->chunk_)) {
+            clip->heardAt_ = now;
+        } else if (now - clip->heardAt_ >= kKeepSilentSeconds) {
+            clip->release();
+            clip->heardAt_ = -1;
+        }
+    }
+}
+
+size_t AudioClip::decodedBytes() {
+    size_t bytes = 0;
+    for (auto& [name, weak] : liveClips())
+        if (auto clip = weak.lock(); clip && clip->chunk_) bytes += clip->chunk_->alen;
+    return bytes;
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -10,8 +11,10 @@ namespace eng {
 /// A sound from the packaged assets (WAV, Ogg Vorbis or MP3), shared by everything that plays it.
 ///
 /// Loading only checks that the asset exists; the samples are read and decoded the first time
-/// the clip is played (so start-up pays nothing for sounds not yet heard) and kept until the
-/// last holder lets go. Effects and songs are the same type.
+/// the clip is played (so start-up pays nothing for sounds not yet heard). Short effects stay
+/// decoded until the last holder lets go, ready at once for the next tap; long sounds (songs, the
+/// intro's music) only while they are heard and a few seconds after (releaseLongSilent).
+/// Effects and songs are the same type.
 class AudioClip {
   public:
     /// The clip for asset `name`, the same object for every caller while one holds it; nullptr,
@@ -37,12 +40,22 @@ class AudioClip {
     /// device's format). They are decoded again on the next play.
     static void releaseDecoded();
 
+    /// Frees the samples of the long sounds no channel has played (or held paused) for the last
+    /// few seconds of `now` (the game's clock): they are decoded again at their next play. The
+    /// host calls it every frame. Main thread.
+    static void releaseLongSilent(double now);
+
+    /// Bytes of decoded samples every live clip holds (for the memory report).
+    static size_t decodedBytes();
+
   private:
     void release();
 
     std::string name_;
     Mix_Chunk* chunk_ = nullptr;
     bool failed_ = false;
+    // When a channel last played it, on the game's clock (negative: not yet looked at).
+    double heardAt_ = -1;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/platform/Assets.h"
@@ -23,6 +24,8 @@ constexpr uint64_t kKeepFrames = 60;
 constexpr uint64_t kTrimEveryFrames = 30;
 // A few sizes per picture at most: a picture whose size is animated makes a new one every frame.
 constexpr size_t kMaxScaled = 3;
+// Sliced copies: a panel picture is drawn at many sizes on one screen (every button of a list).
+constexpr size_t kMaxSliced = 24;
 
 size_t bytesOf(int w, int h) {
     return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
@@ -43,6 +46,27 @@ SDL_Surface* load(const std::string& name) {
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     return pixels;
+}
+
+// Every live picture, for the memory report. Never destroyed: pictures held by other statics
+// (the cache) go after it at exit.
+struct LivePictures {
+    std::mutex mutex;
+    std::vector<const Picture*> all;
+};
+LivePictures& livePictures() {
+    static auto* live = new LivePictures;
+    return *live;
+}
+void addLive(const Picture* p) {
+    LivePictures& live = livePictures();
+    std::lock_guard lock(live.mutex);
+    live.all.push_back(p);
+}
+void removeLive(const Picture* p) {
+    LivePictures& live = livePictures();
+    std::lock_guard lock(live.mutex);
+    live.all.erase(std::remove(live.all.begin(), live.all.end(), p), live.all.end());
 }
 
 bool allOpaque(SDL_Surface* s) {
@@ -73,15 +97,19 @@ Picture::Picture(std::string name, SDL_Surface* surface) : name_(std::move(name)
     }
     adopt(surface);
     if (!surface) broken_ = true;
+    addLive(this);
 }
 
-Picture::Picture(std::string name) : name_(std::move(name)), lazy_(true) {}
+Picture::Picture(std::string name) : name_(std::move(name)), lazy_(true) {
+    addLive(this);
+}
 
 std::shared_ptr<Picture> Picture::fromAsset(std::string name) {
     return std::shared_ptr<Picture>(new Picture(std::move(name)));
 }
 
 Picture::~Picture() {
+    removeLive(this);
     for (auto& sc : scaled_)
         if (sc.texture) SDL_DestroyTexture(sc.texture);
     if (texture_) SDL_DestroyTexture(texture_);
@@ -187,7 +215,18 @@ bool Picture::readyAt(SDL_Renderer* renderer, int w, int h) const {
         if (!lazy_ || broken_ || surface_ || (texture_ && textureOwner_ == renderer)) return true;
     }
     for (const auto& sc : scaled_)
-        if (sc.owner == renderer && sc.w == w && sc.h == h) return true;
+        if (!sc.sliced && sc.owner == renderer && sc.w == w && sc.h == h) return true;
+    return false;
+}
+
+bool Picture::slicedReadyAt(SDL_Renderer* renderer, int w, int h, const Slices& slices) const {
+    {
+        std::lock_guard lock(mutex_);
+        if (broken_ || surface_ || (texture_ && textureOwner_ == renderer)) return true;
+    }
+    for (const auto& sc : scaled_)
+        if (sc.sliced && sc.owner == renderer && sc.w == w && sc.h == h && sc.slices == slices)
+            return true;
     return false;
 }
 
@@ -284,35 +323,71 @@ bool Picture::drawnMuchSmaller(int w, int h) const {
     return pw > 0 && ph > 0 && 2ll * w * h <= 1ll * pw * ph;
 }
 
+Picture::Scaled* Picture::findForm(SDL_Renderer* renderer, int w, int h, const Slices* slices) {
+    for (auto& sc : scaled_)
+        if (sc.owner == renderer && sc.w == w && sc.h == h && sc.sliced == (slices != nullptr) &&
+            (!slices || sc.slices == *slices)) {
+            sc.lastUse = lastUse();
+            return &sc;
+        }
+    return nullptr;
+}
+
+void Picture::keepForm(Scaled form) {
+    const size_t most = form.sliced ? kMaxSliced : kMaxScaled;
+    const auto sameKind = [&](const Scaled& sc) { return sc.sliced == form.sliced; };
+    if (static_cast<size_t>(std::count_if(scaled_.begin(), scaled_.end(), sameKind)) >= most) {
+        auto oldest = scaled_.end();
+        for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
+            if (sameKind(*it) && (oldest == scaled_.end() || it->lastUse < oldest->lastUse))
+                oldest = it;
+        SDL_DestroyTexture(oldest->texture);
+        scaled_.erase(oldest);
+    }
+    scaled_.push_back(form);
+}
+
+namespace {
+
+// A streaming texture of a software renderer, its memory seen as a surface while `fill` writes
+// into it: made in place, no copy on the way.
+template <typename Fill>
+SDL_Texture* filledInPlace(SDL_Renderer* renderer, int w, int h, Fill fill) {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    void* data = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &data, &pitch) == 0) {
+        if (SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(data, w, h, 32, pitch,
+                                                                  SDL_PIXELFORMAT_ARGB8888)) {
+            fill(out);
+            SDL_FreeSurface(out);
+        }
+        SDL_UnlockTexture(t);
+    }
+    return t;
+}
+
+}  // namespace
+
 SDL_Texture* Picture::textureAt(SDL_Renderer* renderer, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
     if (w == width() && h == height()) return texture(renderer);
     awaitingDraw_.store(false, std::memory_order_relaxed);
     touch();
-    for (auto& sc : scaled_)
-        if (sc.owner == renderer && sc.w == w && sc.h == h) {
-            sc.lastUse = lastUse();
-            return sc.texture;
-        }
+    if (Scaled* found = findForm(renderer, w, h, nullptr)) return found->texture;
     SDL_Texture* t = nullptr;
     {
         Pixels src = pixels();
         if (!src) return nullptr;
         auto* from = const_cast<SDL_Surface*>(src.surface());
         if (isSoftware(renderer)) {
-            // Scaled straight into the texture's own memory: no copy on the way.
-            t = makeTexture(renderer, w, h, true);
+            t = filledInPlace(renderer, w, h, [&](SDL_Surface* out) {
+                SDL_SoftStretchLinear(from, nullptr, out, nullptr);
+            });
             if (!t) return texture(renderer);
-            void* data = nullptr;
-            int pitch = 0;
-            if (SDL_LockTexture(t, nullptr, &data, &pitch) == 0) {
-                if (SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(
-                        data, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888)) {
-                    SDL_SoftStretchLinear(from, nullptr, out, nullptr);
-                    SDL_FreeSurface(out);
-                }
-                SDL_UnlockTexture(t);
-            }
         } else {
             SDL_Surface* out =
                 SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -324,14 +399,42 @@ SDL_Texture* Picture::textureAt(SDL_Renderer* renderer, int w, int h) {
             if (!t) return texture(renderer);
         }
     }
-    if (scaled_.size() >= kMaxScaled) {
-        auto oldest = std::min_element(
-            scaled_.begin(), scaled_.end(),
-            [](const Scaled& a, const Scaled& b) { return a.lastUse < b.lastUse; });
-        SDL_DestroyTexture(oldest->texture);
-        scaled_.erase(oldest);
-    }
-    scaled_.push_back(Scaled{w, h, t, renderer, lastUse()});
+    keepForm(Scaled{w, h, {}, false, t, renderer, lastUse()});
+    return t;
+}
+
+SDL_Texture* Picture::slicedAt(SDL_Renderer* renderer, int w, int h, const Slices& slices) {
+    if (w <= 0 || h <= 0) return nullptr;
+    awaitingDraw_.store(false, std::memory_order_relaxed);
+    touch();
+    if (Scaled* found = findForm(renderer, w, h, &slices)) return found->texture;
+    Pixels src = pixels();
+    if (!src) return nullptr;
+    auto* from = const_cast<SDL_Surface*>(src.surface());
+    const int pw = from->w, ph = from->h;
+    const auto& [L, B, R, T] = slices.border;
+    const float k = slices.scale;
+    const int dl = std::min(static_cast<int>(std::lround(L * k)), w / 2);
+    const int dr = std::min(static_cast<int>(std::lround(R * k)), w / 2);
+    const int dt = std::min(static_cast<int>(std::lround(T * k)), h / 2);
+    const int db = std::min(static_cast<int>(std::lround(B * k)), h / 2);
+    const int sx[4] = {0, L, pw - R, pw};
+    const int sy[4] = {0, T, ph - B, ph};
+    const int dx[4] = {0, dl, w - dr, w};
+    const int dy[4] = {0, dt, h - db, h};
+    SDL_Texture* t = filledInPlace(renderer, w, h, [&](SDL_Surface* out) {
+        // A texture's memory starts undefined: what no piece covers stays transparent.
+        SDL_FillRect(out, nullptr, 0);
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                SDL_Rect s{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+                SDL_Rect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+                if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+                SDL_SoftStretchLinear(from, &s, out, &d);
+            }
+    });
+    if (!t) return nullptr;
+    keepForm(Scaled{w, h, slices, true, t, renderer, lastUse()});
     return t;
 }
 
@@ -420,6 +523,15 @@ size_t Picture::release() {
     return before;
 }
 
+std::vector<Picture::Holding> Picture::holdings() {
+    std::vector<Holding> all;
+    LivePictures& live = livePictures();
+    std::lock_guard lock(live.mutex);
+    for (const Picture* p : live.all)
+        if (const size_t bytes = p->residentBytes()) all.push_back({p->name(), bytes, p->lazy_});
+    return all;
+}
+
 // --- PictureCache -----------------------------------------------------------------------------
 
 PictureCache& PictureCache::instance() {
@@ -481,6 +593,7 @@ void PictureCache::trim(uint64_t idleFrames) {
             if (picture) all.push_back(picture);
     }
     const uint64_t keepSince = frame_ > kKeepFrames ? frame_ - kKeepFrames : 0;
+    RoundPictures::instance().dropUnusedSince(keepSince);
     size_t held = 0;
     for (auto& p : all) {
         p->dropFormsUnusedSince(keepSince);

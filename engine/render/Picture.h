@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -89,6 +90,21 @@ class Picture : public std::enable_shared_from_this<Picture> {
     /// Drawn at w x h, the picture covers at most half its own pixels: a copy of that size is
     /// kept instead of the whole picture.
     bool drawnMuchSmaller(int w, int h) const;
+
+    /// How a picture is cut in nine: the borders in picture pixels (left, bottom, right, top)
+    /// and the scale they are drawn at.
+    struct Slices {
+        std::array<int, 4> border{};
+        float scale = 1;
+        bool operator==(const Slices&) const = default;
+    };
+    /// The nine pieces put together at w x h for a software renderer (corners at their scaled
+    /// size, edges stretched one way, the middle both), so that a sliced panel costs one plain
+    /// copy per frame. Kept among the picture's forms: every image that draws the picture so
+    /// shares it, and it goes when not drawn for two seconds or with the picture. Main thread.
+    SDL_Texture* slicedAt(SDL_Renderer* renderer, int w, int h, const Slices& slices);
+    /// That sliced copy exists already (drawing it needs no decoding).
+    bool slicedReadyAt(SDL_Renderer* renderer, int w, int h, const Slices& slices) const;
     /// Destroys the textures (the renderer is going away). A picture made in memory copies its
     /// pixels back first; a picture of the content folder is decoded again when next needed.
     void releaseTextures();
@@ -107,6 +123,15 @@ class Picture : public std::enable_shared_from_this<Picture> {
     size_t dropFormsUnusedSince(uint64_t frame);
     /// Drops every form (a picture of the content folder only). Gives the bytes freed.
     size_t release();
+
+    /// What every live picture holds now (of the content folder or made in memory: round,
+    /// sliced and drawn by code), for the memory report. Main thread.
+    struct Holding {
+        std::string name;
+        size_t bytes = 0;
+        bool reloadable = false;
+    };
+    static std::vector<Holding> holdings();
 
   private:
     explicit Picture(std::string name);
@@ -138,11 +163,16 @@ class Picture : public std::enable_shared_from_this<Picture> {
     mutable uint64_t nativeUse_ = 0;
     struct Scaled {
         int w = 0, h = 0;
+        // Set for a sliced copy; a plain scaled copy has no border.
+        Slices slices{};
+        bool sliced = false;
         SDL_Texture* texture = nullptr;
         SDL_Renderer* owner = nullptr;
         uint64_t lastUse = 0;
     };
     std::vector<Scaled> scaled_;
+    Scaled* findForm(SDL_Renderer* renderer, int w, int h, const Slices* slices);
+    void keepForm(Scaled form);
 };
 
 /// Pictures by asset name ("images/icons/witzapp.png"), looked for when a screen names them,

@@ -51,4 +51,10 @@ std::shared_ptr<Picture> RoundPictures::roundOf(const std::shared_ptr<Picture>& 
     return round;
 }
 
+void RoundPictures::dropUnusedSince(uint64_t frame) {
+    std::erase_if(cache_, [&](const auto& entry) {
+        return entry.second.first.expired() || entry.second.second->lastUse() < frame;
+    });
+}
+
 }  // namespace eng

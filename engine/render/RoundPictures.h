@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -20,6 +21,9 @@ class RoundPictures {
     }
     /// A white disc, tinted to draw plain colours inside round masks.
     const std::shared_ptr<Picture>& disc();
+    /// Forgets the round copies not drawn since `frame` of the picture cache (those of closed
+    /// screens): they are made again from their picture when shown.
+    void dropUnusedSince(uint64_t frame);
     /// Forgets every picture made here (before the renderer goes: they hold its textures).
     void clear() {
         cache_.clear();

@@ -96,9 +96,10 @@ void Image::draw(RenderContext& ctx) {
     std::shared_ptr<Picture> pic =
         ctx.roundMask ? RoundPictures::instance().roundOf(sprite_) : sprite_;
     if (ctx.softwareRenderer() && sliced) {
-        auto whole = slicedAt(pic, static_cast<int>(dst.w), static_cast<int>(dst.h),
-                              sliceScale_ * ctx.scale());
-        SDL_Texture* wholeTex = whole ? whole->texture(r) : nullptr;
+        // The nine pieces put together once at the drawn size, then copied whole: nine scaled,
+        // blended copies per frame cost several times more on a software renderer.
+        SDL_Texture* wholeTex =
+            pic->slicedAt(r, static_cast<int>(dst.w), static_cast<int>(dst.h), slices(ctx));
         if (wholeTex) {
             SDL_SetTextureColorMod(wholeTex, color_.r, color_.g, color_.b);
             SDL_SetTextureAlphaMod(wholeTex, a);
@@ -160,10 +161,7 @@ bool Image::picturesReady(RenderContext& ctx, const SDL_FRect& dst, bool sliced)
     if (ctx.roundMask) {
         ready = RoundPictures::instance().has(sprite_) || sprite_->resident();
     } else if (sliced && ctx.softwareRenderer()) {
-        const float k = sliceScale_ * ctx.scale();
-        ready = (sliced_ && slicedFrom_ == sprite_.get() && slicedW_ == w && slicedH_ == h &&
-                 slicedK_ == k) ||
-                sprite_->resident();
+        ready = sprite_->slicedReadyAt(ctx.renderer(), w, h, slices(ctx));
     } else {
         ready = scaledCopy(*sprite_, ctx, dst)
                     ? sprite_->readyAt(ctx.renderer(), static_cast<int>(std::lround(dst.w)),
@@ -178,39 +176,9 @@ bool Image::picturesReady(RenderContext& ctx, const SDL_FRect& dst, bool sliced)
     return false;
 }
 
-std::shared_ptr<Picture> Image::slicedAt(const std::shared_ptr<Picture>& pic, int w, int h,
-                                         float k) {
-    if (sliced_ && slicedFrom_ == pic.get() && slicedW_ == w && slicedH_ == h && slicedK_ == k)
-        return sliced_;
-    if (w <= 0 || h <= 0) return nullptr;
-    Picture::Pixels pixels = pic->pixels();
-    if (!pixels) return nullptr;
-    auto* src = const_cast<SDL_Surface*>(pixels.surface());
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
-    const int pw = pic->width(), ph = pic->height();
-    const int L = border_[0], B = border_[1], R = border_[2], T = border_[3];
-    const int dl = std::min(static_cast<int>(std::lround(L * k)), w / 2);
-    const int dr = std::min(static_cast<int>(std::lround(R * k)), w / 2);
-    const int dt = std::min(static_cast<int>(std::lround(T * k)), h / 2);
-    const int db = std::min(static_cast<int>(std::lround(B * k)), h / 2);
-    const int sx[4] = {0, L, pw - R, pw};
-    const int sy[4] = {0, T, ph - B, ph};
-    const int dx[4] = {0, dl, w - dr, w};
-    const int dy[4] = {0, dt, h - db, h};
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-            SDL_Rect s{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
-            SDL_Rect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-            if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
-            SDL_SoftStretchLinear(src, &s, out, &d);
-        }
-    sliced_ = std::make_shared<Picture>(pic->name() + "#sliced", out);
-    slicedFrom_ = pic.get();
-    slicedW_ = w;
-    slicedH_ = h;
-    slicedK_ = k;
-    return sliced_;
+Picture::Slices Image::slices(const RenderContext& ctx) const {
+    return Picture::Slices{{border_[0], border_[1], border_[2], border_[3]},
+                           sliceScale_ * ctx.scale()};
 }
 
 }  // namespace eng

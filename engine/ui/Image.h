@@ -42,19 +42,14 @@ class Image : public ComponentOf<Image, Graphic> {
     bool preserveAspect_ = false;
     int border_[4] = {0, 0, 0, 0};
     float sliceScale_ = 1.0f;
-    // Software renderers: the nine pieces put together once at the drawn size, then copied
-    // whole (nine scaled, blended copies per frame cost several times more).
-    std::shared_ptr<Picture> sliced_;
-    const Picture* slicedFrom_ = nullptr;
-    int slicedW_ = 0, slicedH_ = 0;
-    float slicedK_ = 0;
     /// Whether the pixels this draw needs are in memory; if not, asks for them (background
     /// decoding) and gives false: the frame is then not shown.
     bool picturesReady(RenderContext& ctx, const SDL_FRect& dst, bool sliced);
     /// Drawn from a copy made at its drawn size (software renderers; pictures drawn much
     /// smaller than their file on any renderer) rather than from the whole picture.
     static bool scaledCopy(const Picture& pic, const RenderContext& ctx, const SDL_FRect& dst);
-    std::shared_ptr<Picture> slicedAt(const std::shared_ptr<Picture>& pic, int w, int h, float k);
+    /// How the picture is cut in nine at this canvas scale.
+    Picture::Slices slices(const RenderContext& ctx) const;
 };
 
 }  // namespace eng

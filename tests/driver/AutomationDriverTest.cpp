@@ -184,3 +184,25 @@ TEST(AutomationDriver, DumpShowsTheAltTextOfAPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// The memory report names what holds pixels after a frame: the picture drawn, in the listing and
+// in the labelled line's figure for the content folder's pictures.
+TEST(AutomationDriver, MemoryReportCountsThePicturesDrawn) {
+    DriverFixture f("driver/pictures.xml");
+    ASSERT_TRUE(f.errors.empty()) << f.errors.report();
+    f.run("frames 1\nmemory pictures\nmemory gallery\n");
+    const std::string out = f.out.str();
+    EXPECT_EQ(f.driver->failures(), 0) << out;
+    EXPECT_NE(out.find("picture images/clues/gallery/photo5_en.png "), std::string::npos) << out;
+    const std::size_t line = out.find("memory gallery rss_MB=");
+    ASSERT_NE(line, std::string::npos) << out;
+    const std::size_t figure = out.find("pictures_MB=", line);
+    ASSERT_NE(figure, std::string::npos) << out;
+    EXPECT_GT(std::atof(out.c_str() + figure + 12), 0.0) << out;
+    for (const char* holder : {"peak_MB=", "heap_MB=", "made_MB=", "texts_MB=", "audio_MB="})
+        EXPECT_NE(out.find(holder, line), std::string::npos) << holder;
+}
+
+}  // namespace

@@ -130,6 +130,38 @@ TEST_F(AudioTest, ShortClipFinishesOnItsOwn) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+// A song's samples (3 s: long) go a few seconds after it was last heard, paused counting as heard;
+// an effect's (0.15 s) stay, ready for the next tap. Either plays again as before.
+TEST_F(AudioTest, LongSoundsGiveTheirSamplesBackOnceSilent) {
+    ASSERT_TRUE(Audio::init());
+    AudioSource music, effects;
+    music.setClip(AudioClip::load("sounds/song.wav"));
+    effects.setClip(AudioClip::load("sounds/plop.wav"));
+    music.play();
+    effects.play();
+    const auto& song = music.clip();
+    const auto& plop = effects.clip();
+    ASSERT_TRUE(song->decoded() && plop->decoded());
+
+    AudioClip::releaseLongSilent(0);
+    music.pause();
+    AudioClip::releaseLongSilent(30);
+    EXPECT_TRUE(song->decoded()) << "a paused song resumes where it was";
+    music.stop();
+    effects.stop();
+    AudioClip::releaseLongSilent(34);
+    EXPECT_TRUE(song->decoded()) << "kept a few seconds after it was last heard";
+    AudioClip::releaseLongSilent(36);
+    EXPECT_FALSE(song->decoded());
+    EXPECT_TRUE(plop->decoded()) << "effects stay decoded";
+    EXPECT_LT(AudioClip::decodedBytes(), 64u * 1024);
+
+    music.play();
+    EXPECT_TRUE(song->decoded());
+    EXPECT_TRUE(music.isPlaying());
+    music.stop();
+}
+
 TEST_F(AudioTest, GameSoundsDecode) {
     ASSERT_TRUE(Audio::init());
     eng::Assets::setRoot(std::string(ZV_SOURCE_DIR) + "/content");

@@ -12,6 +12,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/PictureLoader.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/ui/UiFixture.h"
@@ -150,6 +151,85 @@ INSTANTIATE_TEST_SUITE_P(Decoding, PictureReopen,
                                            Reopen{"InTheBackground", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The sum of the pixels of a rectangle of the drawn frame, to compare two drawings of it.
+uint64_t checksum(zvtest::UiFixture& f, int x0, int y0, int w, int h) {
+    SDL_Surface* s = f.backend.surface();
+    uint64_t sum = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            sum = sum * 31 + static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    return sum;
+}
+
+// Every picture's pixels, in whatever form (copies made from a picture included).
+size_t allPictureBytes() {
+    size_t bytes = 0;
+    for (const auto& h : eng::Picture::holdings())
+        bytes += h.bytes;
+    return bytes;
+}
+
+TEST_F(PictureMemory, SlicedPanelsShareOneCopyThatGoesWithTheirScreen) {
+    zvtest::UiFixture f;
+    auto picture = cache().get("images/halves.png");
+    auto& screen = f.canvas->createChild("screen");
+    screen.rect().setAnchors({0, 0}, {1, 1});
+    screen.rect().setSizeDelta({0, 0});
+    // Two buttons of one size and one of another, all of the same sliced picture.
+    const float sizes[3][2] = {{200, 100}, {200, 100}, {300, 60}};
+    for (int i = 0; i < 3; ++i) {
+        auto& button =
+            f.box(screen, "button", 0, 1920 - 120.0f * (i + 1), sizes[i][0], sizes[i][1]);
+        auto* image = button.getComponent<eng::Image>();
+        image->setSprite(picture);
+        image->setSliceBorder(8, 8, 8, 8);
+    }
+    runFrames(f, 100);
+    EXPECT_EQ(allPictureBytes(), (200u * 100 + 300u * 60) * 4)
+        << "one copy per drawn size, held as the picture's own forms";
+    EXPECT_EQ(pixelAt(f, 2, 120 - 50), kLeft) << "the left border keeps its colour";
+    EXPECT_EQ(pixelAt(f, 197, 120 - 50), kRight) << "and so does the right one";
+    const uint64_t before = checksum(f, 0, 0, 300, 360);
+
+    cache().setBudget(0);
+    screen.setActive(false);
+    runFrames(f, 70);
+    EXPECT_EQ(allPictureBytes(), 0u) << "a closed screen's panels let go of their copies";
+
+    screen.setActive(true);
+    runFrames(f, 1);
+    EXPECT_EQ(checksum(f, 0, 0, 300, 360), before) << "put together again, the same pixels";
+}
+
+TEST_F(PictureMemory, RoundCopiesGoWithTheirScreenAndComeBackAlike) {
+    zvtest::UiFixture f;
+    auto& screen = f.canvas->createChild("screen");
+    screen.rect().setAnchors({0, 0}, {1, 1});
+    screen.rect().setSizeDelta({0, 0});
+    // A mask of its own, without a picture (that would be the white disc of plain colours).
+    auto& avatar = screen.createChild("avatar");
+    avatar.rect().setAnchors({0, 0}, {0, 0});
+    avatar.rect().setPivot({0, 0});
+    avatar.rect().setAnchoredPosition({0, 1920 - 64});
+    avatar.rect().setSizeDelta({128, 64});
+    avatar.addComponent<eng::Mask>().setRound(true);
+    auto& photo = f.box(avatar, "photo", 0, 0, 128, 64);
+    photo.getComponent<eng::Image>()->setSprite(cache().get("images/halves.png"));
+    runFrames(f, 1);
+    EXPECT_EQ(pixelAt(f, 64 - 40, 32), kLeft);
+    EXPECT_EQ(pixelAt(f, 0, 0), 0xFF000000u) << "the corner is cut away";
+    const uint64_t before = checksum(f, 0, 0, 128, 64);
+
+    cache().setBudget(0);
+    screen.setActive(false);
+    runFrames(f, 100);
+    EXPECT_EQ(allPictureBytes(), 0u) << "nor the round copy nor its picture stay";
+
+    screen.setActive(true);
+    runFrames(f, 1);
+    EXPECT_EQ(checksum(f, 0, 0, 128, 64), before);
+}
+
 TEST_F(PictureMemory, PictureMadeInMemoryOutlivesItsRenderer) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, kRight);
@@ -173,16 +253,6 @@ TEST_F(PictureMemory, PictureMadeInMemoryOutlivesItsRenderer) {
 }  // namespace
 
 namespace {
-
-// The sum of the pixels of a rectangle of the drawn frame, to compare two drawings of it.
-uint64_t checksum(zvtest::UiFixture& f, int x0, int y0, int w, int h) {
-    SDL_Surface* s = f.backend.surface();
-    uint64_t sum = 0;
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x)
-            sum = sum * 31 + static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-    return sum;
-}
 
 TEST(TextMemory, ClosedScreenTextsGiveTheirTexturesBackAndAreDrawnAgainAlike) {
     zvtest::UiFixture f;
