@@ -109,6 +109,47 @@ TEST(AlertsOnScreen, TwoButtonDialogSlidesAndBackMidwayClosesIt) {
     EXPECT_EQ(t.Fallos(), 0);
 }
 
+// The other dialog cards come up the same way each time they open, at the height of their
+// contents, and rest in the middle: the clue panel (its height follows the clue buttons it
+// offers) and a locked document's password dialog.
+TEST(AlertsOnScreen, TheClueCardAndThePasswordCardSlideUpAtTheirOwnHeight) {
+    struct Caso {
+        const char* nombre;
+        const char* clave;  // what the player has already opened
+        std::string app, abrir, cerrar, tarjeta;
+    };
+    const std::string docs = "Movil/Apps/AppDocumentos/";
+    const Caso casos[] = {
+        {"clue panel", nullptr, "tap #IconoWitzapp\nwait 0.5\n", "tap #WitzappClue\n",
+         "tap #CerrarPistas\n", "Movil/AlertClue/Tarjeta"},
+        {"password dialog", "ZV2_DOCUMENTOS", "tap #IconoDocumentos\nwait 0.5\n",
+         "tap " + docs + "Principal/Lista/DocBilletes\n",
+         "tap " + docs + "AlertInputDocumentos/Tarjeta/Cerrar\n",
+         docs + "AlertInputDocumentos/Tarjeta"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TelefonoEnProceso t([&c](eng::Preferences& p) {
+            Jugador(p);
+            if (c.clave) p.setInt(c.clave, 1);
+        });
+        t.Jugar(kAbrir + c.app + c.abrir);
+        const std::array<int, 4> primero = Rect(t, c.tarjeta);
+        EXPECT_GE(primero[1], 1920);
+        t.Jugar("wait 0.5\n");
+        const std::array<int, 4> quieta = Rect(t, c.tarjeta);
+        EXPECT_EQ(quieta[3], primero[3]) << "its height all the way";
+        EXPECT_GT(quieta[3], 300);
+        EXPECT_NEAR(quieta[1] + quieta[3] / 2, 960, 1);
+        // Closed halfway up and opened again: from below once more, at the same height.
+        t.Jugar(c.cerrar + c.abrir + "frames 3\n" + c.cerrar + c.abrir);
+        EXPECT_EQ(Rect(t, c.tarjeta), primero);
+        t.Jugar("wait 0.5\n");
+        EXPECT_EQ(Rect(t, c.tarjeta), quieta);
+        EXPECT_EQ(t.Fallos(), 0);
+    }
+}
+
 // While a song plays, the ring around the pause button turns clockwise at 90 degrees a second
 // of game time, and the song screen is drawn every frame. Paused, or with the app left while the
 // song goes on, the ring stops costing anything: no frame is drawn while nothing changes.
