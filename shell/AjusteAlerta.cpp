@@ -11,15 +11,17 @@ namespace zv {
 void AjusteAlerta::layoutSelf(eng::Object& self, const eng::Rect& parentLocal) {
     eng::Object* mensaje = self.child(1);
     eng::Text* texto = mensaje ? mensaje->getComponent<eng::Text>() : nullptr;
-    if (!texto) return;
+    if (!texto || parentLocal.size.y <= 0) return;
     // The message's width follows the card's; only its height depends on the text.
     const eng::Rect caja = mensaje->rect().computeRect(self.rect().computeRect(parentLocal));
     const float alto = std::ceil(texto->preferredSize(caja.size.x).y);
     eng::RectTransform& m = mensaje->rect();
     m.setSizeDelta(eng::Vec2(m.sizeDelta().x, alto));
+    const float tarjeta = std::max(altoMinimo, arribaMensaje + alto + abajoMensaje);
+    const float media = tarjeta / 2 / parentLocal.size.y;
     eng::RectTransform& card = self.rect();
-    card.setSizeDelta(
-        eng::Vec2(card.sizeDelta().x, std::max(altoMinimo, arribaMensaje + alto + abajoMensaje)));
+    card.setAnchors(eng::Vec2(card.anchorMin().x, 0.5f - media),
+                    eng::Vec2(card.anchorMax().x, 0.5f + media));
 }
 
 }  // namespace zv

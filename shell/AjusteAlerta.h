@@ -5,10 +5,12 @@
 
 namespace zv {
 
-/// Sizes an alert card to its message: the card grows downwards from its title so that a long
-/// message never runs under the buttons, and never gets smaller than `altoMinimo`. The message
-/// is the card's child 1 (the alert panels' fixed positions); the title sits above it and the
-/// buttons are anchored to the card's bottom edge.
+/// Sizes an alert card to its message, so that a long message never runs under the buttons,
+/// and never smaller than `altoMinimo`. The card's height is carried by its vertical anchors,
+/// set around the middle of the screen, not by its offsets: the slide-in moves the card by its
+/// offsets (2000 units below while hidden) and must never change its size. The message is the
+/// card's child 1 (the alert panels' fixed positions); the title sits above it and the buttons
+/// are anchored to the card's bottom edge.
 class AjusteAlerta : public eng::ComponentOf<AjusteAlerta>, public eng::LayoutController {
   public:
     static constexpr const char* kTypeName = "AjusteAlerta";

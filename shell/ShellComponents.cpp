@@ -28,6 +28,7 @@
 #include "shell/RelojEstado.h"
 #include "shell/SombraTexto.h"
 #include "shell/SoundManager.h"
+#include "shell/TarjetaCentrada.h"
 
 namespace zv {
 
@@ -167,6 +168,7 @@ void Piezas(eng::ComponentRegistry& r) {
         .field("altoMinimo", &AjusteAlerta::altoMinimo)
         .field("arribaMensaje", &AjusteAlerta::arribaMensaje)
         .field("abajoMensaje", &AjusteAlerta::abajoMensaje);
+    r.add<TarjetaCentrada>().field("alto", &TarjetaCentrada::alto);
     r.add<RelojEstado>().field("texto", &RelojEstado::texto);
     r.add<AssetPersistence>()
         .field("persisterName", &AssetPersistence::persisterName)

@@ -93,6 +93,7 @@ TEST_F(AlertDialogs, LongMessagesGrowTheCard) {
     for (int i = 0; i < 12; ++i)
         largo += "Una frase larga que ocupa su sitio en la tarjeta. ";
     movil().AlertView("AVISO", largo);
+    Jugar("wait 0.5\n");  // slid up into place
     // dump gives rect="x y w h" in screen pixels, y down.
     auto rect = [this](const std::string& path) {
         const std::vector<std::string> lines = Jugar("dump " + path + "\n");

@@ -110,9 +110,11 @@ void CameraController::AbrirScreenNoGyro() {
 void CameraController::PedirPermisos() {
     auto* mc = MobileController::controller;
     if (!mc) return;
-    eng::CameraFeed::requestAuthorization();
-    mc->AletViewDobleOpcion(Language::ERROR[lang], CamaraTextos::PEDIR_PERMISOS[lang],
-                            [this] { LanzarCoroutinaInitCam(); });
+    // The game's own words first; the system's prompt only once the player has accepted them.
+    mc->AletViewDobleOpcion(Language::ERROR[lang], CamaraTextos::PEDIR_PERMISOS[lang], [this] {
+        eng::CameraFeed::requestAuthorization();
+        LanzarCoroutinaInitCam();
+    });
 }
 
 void CameraController::LanzarCoroutinaInitCam() {
