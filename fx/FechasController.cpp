@@ -15,8 +15,4 @@ void FechasController::Awake() {
     quad->faceAwayFrom(cam->position);
 }
 
-void FechasController::remapReferences(const eng::CloneMap& map) {
-    camera = map.remap(camera);
-}
-
 }  // namespace zv

@@ -19,7 +19,6 @@ class FechasController : public eng::BehaviourOf<FechasController> {
     eng::Camera3D* camera = nullptr;
 
     void Awake() override;
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

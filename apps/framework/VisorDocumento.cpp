@@ -58,8 +58,4 @@ void VisorDocumento::Colocar(eng::Vec2 _posicion) {
     hoja->rect().setAnchoredPosition(_posicion);
 }
 
-void VisorDocumento::remapReferences(const eng::CloneMap& map) {
-    hoja = map.remap(hoja);
-}
-
 }  // namespace zv

@@ -30,8 +30,6 @@ class VisorDocumento : public eng::BehaviourOf<VisorDocumento>,
     void onPointerClick(const eng::PointerEvent& e) override;
     void onDrag(const eng::PointerEvent& e) override;
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     void Colocar(eng::Vec2 _posicion);
     bool ampliado_ = false;

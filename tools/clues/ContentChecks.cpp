@@ -11,7 +11,6 @@
 #include "tools/clues/PhoneGhostContact.h"
 #include "tools/clues/RecipeClues.h"
 #include "tools/clues/RunnerNotes.h"
-#include "tools/clues/RunnerNotesCheck.h"
 #include "tools/clues/WeatherClip.h"
 
 namespace zv::clues {
@@ -29,7 +28,6 @@ std::vector<std::unique_ptr<ContentCheck>> allContentChecks() {
     checks.push_back(std::make_unique<CityLightsClues>());
     checks.push_back(std::make_unique<MailClues>());
     checks.push_back(std::make_unique<RecipeClues>());
-    checks.push_back(std::make_unique<RunnerNotesCheck>());
     checks.push_back(std::make_unique<NotesClues>());
     return checks;
 }

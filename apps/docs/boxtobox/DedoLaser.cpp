@@ -79,17 +79,4 @@ void DedoLaser::OnClickLogin() {
     if (bloqueo) bloqueo->setActive(false);
 }
 
-void DedoLaser::remapReferences(const eng::CloneMap& map) {
-    laserCheck = map.remap(laserCheck);
-    laser = map.remap(laser);
-    pregutna = map.remap(pregutna);
-    input_password = map.remap(input_password);
-    bloqueo = map.remap(bloqueo);
-    appPistaBtn = map.remap(appPistaBtn);
-    acertijo = map.remap(acertijo);
-    mantenerTxt = map.remap(mantenerTxt);
-    input_password_placeholder = map.remap(input_password_placeholder);
-    boton_login = map.remap(boton_login);
-}
-
 }  // namespace zv

@@ -59,8 +59,6 @@ class DedoLaser : public eng::BehaviourOf<DedoLaser>,
 
     /// The security question's confirm button.
     void OnClickLogin();
-
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

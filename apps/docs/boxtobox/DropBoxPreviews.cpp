@@ -23,29 +23,15 @@ void DropBoxPreviewIdiomas::Awake() {
         if (objetos[i]) objetos[i]->setActive(i == Idioma());
 }
 
-void DropBoxPreviewIdiomas::remapReferences(const eng::CloneMap& map) {
-    for (eng::Object*& o : objetos)
-        o = map.remap(o);
-}
-
 void DropBoxPreviewHTML::Awake() {
     // One picture serves both languages when only one is given.
     if (!image || previewSprite.empty()) return;
     image->setSprite(previewSprite[std::min(Idioma(), previewSprite.size() - 1)]);
 }
 
-void DropBoxPreviewHTML::remapReferences(const eng::CloneMap& map) {
-    image = map.remap(image);
-}
-
 void DropBoxPreviewTicket::Awake() {
     DropBoxPreviewHTML::Awake();
     if (text) text->setText(DropBoxTextos::HACER_CALCULOS[static_cast<int>(Idioma())]);
-}
-
-void DropBoxPreviewTicket::remapReferences(const eng::CloneMap& map) {
-    DropBoxPreviewHTML::remapReferences(map);
-    text = map.remap(text);
 }
 
 }  // namespace zv

@@ -23,7 +23,6 @@ class DropBoxPreviewIdiomas : public eng::BehaviourOf<DropBoxPreviewIdiomas> {
     std::vector<eng::Object*> objetos;
 
     void Awake() override;
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 /// A box content that is a picture per language: the player's language's goes into the image.
@@ -36,7 +35,6 @@ class DropBoxPreviewHTML : public eng::BehaviourOf<DropBoxPreviewHTML> {
     std::vector<std::shared_ptr<eng::Picture>> previewSprite;
 
     void Awake() override;
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 /// The shopping receipt: its picture, and the note of what it is for.
@@ -47,7 +45,6 @@ class DropBoxPreviewTicket : public eng::ComponentOf<DropBoxPreviewTicket, DropB
     eng::Text* text = nullptr;
 
     void Awake() override;
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

@@ -161,18 +161,4 @@ void DropboxController::Pistas() {
     shell->AlertView((*titulo)[lang], (*mensaje)[lang]);
 }
 
-void DropboxController::remapReferences(const eng::CloneMap& map) {
-    App::remapReferences(map);
-    for (eng::Object*& o : boxs)
-        o = map.remap(o);
-    candadoCarpetaBloqueo1 = map.remap(candadoCarpetaBloqueo1);
-    candadoCarpetaBloqueo2 = map.remap(candadoCarpetaBloqueo2);
-    alertViewPista = map.remap(alertViewPista);
-    cam_controller = map.remap(cam_controller);
-    for (eng::Text** t : {&ticketCompra_title, &ticketCompra_sub, &html_sub, &diseños_title,
-                          &diseños_sub, &chistes_title, &chistes_sub})
-        *t = map.remap(*t);
-    alertInput = map.remap(alertInput);
-}
-
 }  // namespace zv

@@ -66,8 +66,6 @@ class DropboxController : public eng::ComponentOf<DropboxController, App> {
     /// The code dialog's clue button.
     void OpenSubPanelClues();
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     int IndiceTocado() const;
     void PedirCodigo(const std::string& _descripcion, const std::string& _codigo,

@@ -25,8 +25,4 @@ void LaserEscaneo::Update() {
     linea->rect().setAnchoredPosition(pos);
 }
 
-void LaserEscaneo::remapReferences(const eng::CloneMap& map) {
-    linea = map.remap(linea);
-}
-
 }  // namespace zv

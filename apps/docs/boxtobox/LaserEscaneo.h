@@ -25,8 +25,6 @@ class LaserEscaneo : public eng::BehaviourOf<LaserEscaneo> {
     bool Activar() const { return activar_; }
     void Update() override;
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     bool activar_ = false;
     double recorrido_ = 0;

@@ -90,10 +90,4 @@ eng::Sequence CalculadoraController::MostrarCodigo() {
     revelando_ = false;
 }
 
-void CalculadoraController::remapReferences(const eng::CloneMap& map) {
-    App::remapReferences(map);
-    display = map.remap(display);
-    ceroDisplay = map.remap(ceroDisplay);
-}
-
 }  // namespace zv

@@ -51,8 +51,6 @@ class CalculadoraController : public eng::ComponentOf<CalculadoraController, App
     /// After every key: the reveal when the expression is complete, then the display.
     void DisplayAndCheck();
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     eng::Sequence MostrarCodigo();
     void Mostrar(const std::string& _texto);

@@ -9,8 +9,4 @@ void DocumentoGestionImagen::SetImagen(std::shared_ptr<eng::Picture> _imagen) {
     if (imagen) imagen->setSprite(std::move(_imagen));
 }
 
-void DocumentoGestionImagen::remapReferences(const eng::CloneMap& map) {
-    imagen = map.remap(imagen);
-}
-
 }  // namespace zv

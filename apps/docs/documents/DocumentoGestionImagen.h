@@ -19,8 +19,6 @@ class DocumentoGestionImagen : public eng::ComponentOf<DocumentoGestionImagen> {
     eng::Image* imagen = nullptr;
 
     void SetImagen(std::shared_ptr<eng::Picture> _imagen);
-
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

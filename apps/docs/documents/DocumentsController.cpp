@@ -119,16 +119,4 @@ void DocumentsController::Pistas() {
     shell->AlertView((*titulo)[lang], (*mensaje)[lang]);
 }
 
-void DocumentsController::remapReferences(const eng::CloneMap& map) {
-    App::remapReferences(map);
-    for (auto* lista : {&documentosPreviews, &doc2_info})
-        for (eng::Object*& o : *lista)
-            o = map.remap(o);
-    for (eng::Text** t : {&doc1, &doc2, &doc3, &doc4, &doc5})
-        *t = map.remap(*t);
-    candado_DOC1 = map.remap(candado_DOC1);
-    alertViewPista = map.remap(alertViewPista);
-    alertInput = map.remap(alertInput);
-}
-
 }  // namespace zv

@@ -62,8 +62,6 @@ class DocumentsController : public eng::ComponentOf<DocumentsController, App> {
     /// The code dialog's clue button.
     void OpenSubPanelClues();
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     int IndiceTocado() const;
 };

@@ -101,13 +101,4 @@ void EmailController::Pistas() {
     }
 }
 
-void EmailController::remapReferences(const eng::CloneMap& map) {
-    App::remapReferences(map);
-    for (auto*& fila : emails_go)
-        fila = map.remap(fila);
-    pistaBtn = map.remap(pistaBtn);
-    detalleEmail = map.remap(detalleEmail);
-    avatarDetalle = map.remap(avatarDetalle);
-}
-
 }  // namespace zv

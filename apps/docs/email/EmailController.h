@@ -52,8 +52,6 @@ class EmailController : public eng::ComponentOf<EmailController, App> {
     void OpenPanelPistas(std::string _tipoPista) override;
     void Pistas() override;
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     static bool PistasDisponibles();
 };

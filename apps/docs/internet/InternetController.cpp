@@ -67,17 +67,4 @@ void InternetController::Pistas() {
     }
 }
 
-void InternetController::remapReferences(const eng::CloneMap& map) {
-    App::remapReferences(map);
-    for (auto*& web : webs)
-        web = map.remap(web);
-    last_web_tmp = map.remap(last_web_tmp);
-    ultimaweb1 = map.remap(ultimaweb1);
-    ultimaweb2 = map.remap(ultimaweb2);
-    ultimaweb3 = map.remap(ultimaweb3);
-    ultimaweb4 = map.remap(ultimaweb4);
-    passwordPlaceholderBloqueo = map.remap(passwordPlaceholderBloqueo);
-    btnVerificar = map.remap(btnVerificar);
-}
-
 }  // namespace zv

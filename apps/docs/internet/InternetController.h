@@ -33,8 +33,6 @@ class InternetController : public eng::ComponentOf<InternetController, App> {
     /// An entry of the list, found by its position among its siblings.
     void OpenWebsite();
     void Pistas() override;
-
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

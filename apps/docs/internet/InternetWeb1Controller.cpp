@@ -11,10 +11,4 @@ void InternetWeb1Controller::Start() {
     Escribir(url_tmp, InternetTextos::WEB_1_URL);
 }
 
-void InternetWeb1Controller::remapReferences(const eng::CloneMap& map) {
-    WebBase::remapReferences(map);
-    for (auto*& pagina : web1Idiomas)
-        pagina = map.remap(pagina);
-}
-
 }  // namespace zv

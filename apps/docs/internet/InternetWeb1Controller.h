@@ -16,8 +16,6 @@ class InternetWeb1Controller : public eng::ComponentOf<InternetWeb1Controller, W
 
     /// First showing: the player's page and the address.
     void Start() override;
-
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

@@ -13,11 +13,4 @@ void InternetWeb2Controller::Start() {
     Escribir(url_tmp, InternetTextos::WEB_2_URL);
 }
 
-void InternetWeb2Controller::remapReferences(const eng::CloneMap& map) {
-    WebBase::remapReferences(map);
-    universidad_tmp = map.remap(universidad_tmp);
-    usuario_tmpi = map.remap(usuario_tmpi);
-    pass_tmpi = map.remap(pass_tmpi);
-}
-
 }  // namespace zv

@@ -17,8 +17,6 @@ class InternetWeb2Controller : public eng::ComponentOf<InternetWeb2Controller, W
 
     /// First showing: the university's name, the two captions and the address.
     void Start() override;
-
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

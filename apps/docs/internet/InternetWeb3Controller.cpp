@@ -30,16 +30,4 @@ void InternetWeb3Controller::Start() {
     Mostrar(imagenSalida, imagenesSalida, lang);
 }
 
-void InternetWeb3Controller::remapReferences(const eng::CloneMap& map) {
-    WebBase::remapReferences(map);
-    titulo_tab_tmp_l = map.remap(titulo_tab_tmp_l);
-    aeropuerto_tmp_l = map.remap(aeropuerto_tmp_l);
-    info_tmp_l = map.remap(info_tmp_l);
-    titulo_tab_tmp_s = map.remap(titulo_tab_tmp_s);
-    aeropuerto_tmp_s = map.remap(aeropuerto_tmp_s);
-    info_tmp_s = map.remap(info_tmp_s);
-    imagenLLegada = map.remap(imagenLLegada);
-    imagenSalida = map.remap(imagenSalida);
-}
-
 }  // namespace zv

@@ -36,8 +36,6 @@ class InternetWeb3Controller : public eng::ComponentOf<InternetWeb3Controller, W
 
     /// First showing: the address, both blocks' headings and the tables of the player's language.
     void Start() override;
-
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

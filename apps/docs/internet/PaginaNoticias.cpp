@@ -35,11 +35,4 @@ void PaginaNoticias::Awake() {
     }
 }
 
-void PaginaNoticias::remapReferences(const eng::CloneMap& map) {
-    cabecera = map.remap(cabecera);
-    fecha = map.remap(fecha);
-    for (auto*& a : articulos)
-        a = map.remap(a);
-}
-
 }  // namespace zv

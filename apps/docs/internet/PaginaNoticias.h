@@ -30,8 +30,6 @@ class PaginaNoticias : public eng::BehaviourOf<PaginaNoticias> {
     std::vector<eng::Object*> articulos;
 
     void Awake() override;
-
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

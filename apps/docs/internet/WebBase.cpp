@@ -13,8 +13,4 @@ void WebBase::Escribir(eng::Text* _texto, const LocalizedText& _valor) const {
     if (_texto) _texto->setText(_valor[lang]);
 }
 
-void WebBase::remapReferences(const eng::CloneMap& map) {
-    url_tmp = map.remap(url_tmp);
-}
-
 }  // namespace zv

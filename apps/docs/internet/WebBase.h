@@ -25,8 +25,6 @@ class WebBase : public eng::Behaviour {
     /// Creation: the language.
     void Awake() override;
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   protected:
     /// Writes `_valor` in the page's language into `_texto`, if there is one.
     void Escribir(eng::Text* _texto, const LocalizedText& _valor) const;

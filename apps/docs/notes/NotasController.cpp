@@ -240,49 +240,4 @@ void NotasController::Pistas() {
     }
 }
 
-void NotasController::remapReferences(const eng::CloneMap& map) {
-    App::remapReferences(map);
-    for (eng::Image** imagen :
-         {&comprar, &leer, &viajar, &comida, &pasar, &publicar, &jugar, &billetes, &programar})
-        *imagen = map.remap(*imagen);
-    for (auto* lista : {&notas, &listaNotasCompra, &listaNotasTareas})
-        for (eng::Object*& o : *lista)
-            o = map.remap(o);
-    manzanaKey = map.remap(manzanaKey);
-    tareaKey = map.remap(tareaKey);
-    pistaBtn = map.remap(pistaBtn);
-    alertViewPista = map.remap(alertViewPista);
-    for (eng::Text** t : {&mainScreen_otros_txt,
-                          &mainScreen_personales_txt,
-                          &preview_otros_txt_listacompra,
-                          &preview_otros_txt_agua,
-                          &preview_otros_txt_chocolate,
-                          &preview_otros_txt_mayonesa,
-                          &preview_otros_txt_leche,
-                          &preview_otros_txt_queso,
-                          &preview_otros_txt_papelhig,
-                          &preview_otros_txt_zanahora,
-                          &preview_otros_txt_yogur,
-                          &preview_otros_txt_muesli,
-                          &preview_otros_txt_contraseña_lc,
-                          &preview_otros_txt_key_lc,
-                          &preview_otros_txt_tareas,
-                          &preview_otros_txt_comprar,
-                          &preview_otros_txt_leer,
-                          &preview_otros_txt_viajar,
-                          &preview_otros_txt_comida,
-                          &preview_otros_txt_pasarapuntes,
-                          &preview_otros_txt_publicarreceta,
-                          &preview_otros_txt_jugartenis,
-                          &preview_otros_txt_comprarBilletes,
-                          &preview_otros_txt_progJuego,
-                          &preview_otros_txt_contraseña_t,
-                          &preview_otros_txt_key_t,
-                          &textoCompra})
-        *t = map.remap(*t);
-    for (auto* lista : {&preview_p_frases, &titulosNotas, &horasNotas, &signosTareas})
-        for (eng::Text*& t : *lista)
-            t = map.remap(t);
-}
-
 }  // namespace zv

@@ -105,8 +105,6 @@ class NotasController : public eng::ComponentOf<NotasController, App> {
     void ComprobarTareas();
     void ComprobarManzanaKey();
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     static void OcultarLista(const std::vector<eng::Object*>& _lista);
     std::vector<eng::Image*> Tareas() const;

@@ -110,18 +110,4 @@ void TelefonoController::Pistas() {
     }
 }
 
-void TelefonoController::remapReferences(const eng::CloneMap& map) {
-    App::remapReferences(map);
-    for (eng::Object*& o : tabs)
-        o = map.remap(o);
-    for (eng::Object*& o : tabContent)
-        o = map.remap(o);
-    tabView = map.remap(tabView);
-    plantillaContacto = map.remap(plantillaContacto);
-    parentContactos = map.remap(parentContactos);
-    for (eng::Text** t : {&tabLlamadasText, &tabContactosText, &llamadaPapaText, &llamadaSaraText,
-                          &llamadaPsicoText})
-        *t = map.remap(*t);
-}
-
 }  // namespace zv

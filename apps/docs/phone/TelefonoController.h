@@ -56,8 +56,6 @@ class TelefonoController : public eng::ComponentOf<TelefonoController, App> {
     /// True when a contact name gets the second picture.
     static bool EsFantasma(const std::string& _nombre);
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     void MostrarTab();
 };

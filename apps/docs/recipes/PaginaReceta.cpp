@@ -57,16 +57,4 @@ void PaginaReceta::Awake() {
     Escribir(pasos, Pasos(datos, idioma));
 }
 
-void PaginaReceta::remapReferences(const eng::CloneMap& map) {
-    foto = map.remap(foto);
-    titulo = map.remap(titulo);
-    entradilla = map.remap(entradilla);
-    datosTxt = map.remap(datosTxt);
-    tituloIngredientes = map.remap(tituloIngredientes);
-    ingredientes = map.remap(ingredientes);
-    cantidades = map.remap(cantidades);
-    tituloPasos = map.remap(tituloPasos);
-    pasos = map.remap(pasos);
-}
-
 }  // namespace zv

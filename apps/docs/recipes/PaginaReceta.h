@@ -37,8 +37,6 @@ class PaginaReceta : public eng::BehaviourOf<PaginaReceta> {
     eng::Text* pasos = nullptr;
 
     void Awake() override;
-
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

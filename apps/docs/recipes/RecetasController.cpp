@@ -48,11 +48,4 @@ void RecetasController::Pistas() {
     }
 }
 
-void RecetasController::remapReferences(const eng::CloneMap& map) {
-    App::remapReferences(map);
-    for (auto*& pagina : receta)
-        pagina = map.remap(pagina);
-    recetaTxt = map.remap(recetaTxt);
-}
-
 }  // namespace zv

@@ -27,8 +27,6 @@ class RecetasController : public eng::ComponentOf<RecetasController, App> {
     /// The recipe's entry.
     void OpenReceta();
     void Pistas() override;
-
-    void remapReferences(const eng::CloneMap& map) override;
 };
 
 }  // namespace zv

@@ -265,25 +265,4 @@ void CameraController::Pistas() {
                                                          : CamaraTextos::JUEGO_PISTA_1_NO[lang]);
 }
 
-void CameraController::remapReferences(const eng::CloneMap& map) {
-    App::remapReferences(map);
-    gyroController = map.remap(gyroController);
-    background = map.remap(background);
-    filter = map.remap(filter);
-    filtroActual = map.remap(filtroActual);
-    pantallaNegra = map.remap(pantallaNegra);
-    camaraScreen = map.remap(camaraScreen);
-    noGyroScreen = map.remap(noGyroScreen);
-    clueBtn = map.remap(clueBtn);
-    for (auto** t : {&filtro1, &filtro2, &filtro1Es, &filtro2Es, &mensajeMainScreenSensores,
-                     &btnAccederTxt, &buscaHallarasTxt})
-        *t = map.remap(*t);
-    for (auto& o : filtros)
-        o = map.remap(o);
-    for (auto& o : filtrosEspeciales)
-        o = map.remap(o);
-    for (auto& t : filtrosTxt)
-        t = map.remap(t);
-}
-
 }  // namespace zv

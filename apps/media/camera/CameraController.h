@@ -77,8 +77,6 @@ class CameraController : public eng::ComponentOf<CameraController, App> {
     void ActivarModoEspecial();
     void ActivarImagen();
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     eng::Sequence Inicio();
     eng::Sequence AccederPreview();

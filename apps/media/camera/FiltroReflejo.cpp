@@ -9,11 +9,4 @@ void FiltroReflejo::Copiar() {
         if (copias[i] && origenes[i]) copias[i]->setActive(origenes[i]->activeSelf());
 }
 
-void FiltroReflejo::remapReferences(const eng::CloneMap& map) {
-    for (auto& o : origenes)
-        o = map.remap(o);
-    for (auto& o : copias)
-        o = map.remap(o);
-}
-
 }  // namespace zv

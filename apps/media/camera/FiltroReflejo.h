@@ -21,7 +21,6 @@ class FiltroReflejo : public eng::BehaviourOf<FiltroReflejo> {
 
     void OnEnable() override { Copiar(); }
     void LateUpdate() override { Copiar(); }
-    void remapReferences(const eng::CloneMap& map) override;
 
   private:
     void Copiar();

@@ -241,12 +241,4 @@ void PuzzleCamara::ConstruirPlano(const DatosPuzzleCamara& _d) {
     }
 }
 
-void PuzzleCamara::remapReferences(const eng::CloneMap& map) {
-    pantallas = map.remap(pantallas);
-    plano = map.remap(plano);
-    for (auto* v : {&filtros, &filtrosEspeciales, &planoFiltros, &planoEspeciales})
-        for (auto& o : *v)
-            o = map.remap(o);
-}
-
 }  // namespace zv

@@ -32,7 +32,6 @@ class PuzzleCamara : public eng::BehaviourOf<PuzzleCamara> {
     std::vector<eng::Object*> planoEspeciales;
 
     void Awake() override;
-    void remapReferences(const eng::CloneMap& map) override;
 
     /// The four digits of filter `_numero` (1 or 2) in the password.
     static std::string Cifras(int _numero);

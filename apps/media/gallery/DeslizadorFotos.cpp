@@ -22,8 +22,4 @@ void DeslizadorFotos::onEndDrag(const eng::PointerEvent&) {
         galeria->Anterior();
 }
 
-void DeslizadorFotos::remapReferences(const eng::CloneMap& map) {
-    galeria = map.remap(galeria);
-}
-
 }  // namespace zv

@@ -21,8 +21,6 @@ class DeslizadorFotos : public eng::ComponentOf<DeslizadorFotos, eng::Behaviour>
     void onDrag(const eng::PointerEvent& e) override;
     void onEndDrag(const eng::PointerEvent& e) override;
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     float dx_ = 0;
     float dy_ = 0;

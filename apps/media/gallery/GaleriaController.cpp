@@ -86,14 +86,4 @@ void GaleriaController::Anterior() {
     MostrarFoto(actual - 1);
 }
 
-void GaleriaController::remapReferences(const eng::CloneMap& map) {
-    App::remapReferences(map);
-    for (eng::Image*& i : imagenes)
-        i = map.remap(i);
-    foto = map.remap(foto);
-    contador = map.remap(contador);
-    anterior = map.remap(anterior);
-    siguiente = map.remap(siguiente);
-}
-
 }  // namespace zv

@@ -56,8 +56,6 @@ class GaleriaController : public eng::ComponentOf<GaleriaController, App> {
     void Siguiente();
     void Anterior();
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     const std::vector<std::shared_ptr<eng::Picture>>& Fotos() const;
 };

@@ -81,16 +81,4 @@ void MapsController::Pistas() {
     }
 }
 
-void MapsController::remapReferences(const eng::CloneMap& map) {
-    App::remapReferences(map);
-    for (eng::Object*& o : tabContent)
-        o = map.remap(o);
-    for (eng::Object*& o : tabs)
-        o = map.remap(o);
-    for (eng::Text*& t : direcciones)
-        t = map.remap(t);
-    for (eng::Text** t : {&ultimaTxT, &casaTxt, &universidadTxt, &trabajoTxt})
-        *t = map.remap(*t);
-}
-
 }  // namespace zv

@@ -39,8 +39,6 @@ class MapsController : public eng::ComponentOf<MapsController, App> {
     /// A tab button (the selected control; its position among its siblings is the tab).
     void OpenTab();
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     void MarcarTab();
 };

@@ -17,11 +17,6 @@ class ListaObjects : public eng::ComponentOf<ListaObjects> {
     static constexpr const char* kTypeName = "ListaObjects";
 
     std::vector<eng::Object*> list;
-
-    void remapReferences(const eng::CloneMap& map) override {
-        for (eng::Object*& o : list)
-            o = map.remap(o);
-    }
 };
 
 }  // namespace zv

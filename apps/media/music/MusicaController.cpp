@@ -27,12 +27,6 @@ void Activar(eng::Object* _objeto, bool _activo) {
     if (_objeto) _objeto->setActive(_activo);
 }
 
-template <class T>
-void Remapear(std::vector<T*>& _lista, const eng::CloneMap& _map) {
-    for (T*& p : _lista)
-        p = _map.remap(p);
-}
-
 SoundManager* Altavoz() {
     if (SoundManager::soundInstance) return SoundManager::soundInstance;
     ServiciosMovil* shell = MobileController::controller;
@@ -229,20 +223,6 @@ void MusicaController::Pistas() {
         default:
             break;
     }
-}
-
-void MusicaController::remapReferences(const eng::CloneMap& map) {
-    App::remapReferences(map);
-    for (eng::Text** t :
-         {&titulo, &album, &verificarTxt, &album1, &album2, &cancion_no_usa_1, &cancion_no_usa_2})
-        *t = map.remap(*t);
-    portada = map.remap(portada);
-    Remapear(conjuntosBarras, map);
-    Remapear(estrellas, map);
-    Remapear(titulosMainScreen, map);
-    play = map.remap(play);
-    pause = map.remap(pause);
-    verificarBtn = map.remap(verificarBtn);
 }
 
 }  // namespace zv

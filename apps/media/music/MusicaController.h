@@ -84,8 +84,6 @@ class MusicaController : public eng::ComponentOf<MusicaController, App> {
     /// The height of a column, for whoever reads the equalizer.
     int Altura(int barra) const { return ecualizador_.Altura(barra); }
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     eng::Sequence ThrowBarraCorrecta();
     eng::Sequence ThrowBarraError();

@@ -17,12 +17,6 @@ void Escribir(eng::Text* _texto, const std::string& _valor) {
     if (_texto) _texto->setText(_valor);
 }
 
-template <class T>
-void Remapear(std::vector<T*>& _lista, const eng::CloneMap& _map) {
-    for (T*& p : _lista)
-        p = _map.remap(p);
-}
-
 }  // namespace
 
 void RunnerController::Awake() {
@@ -99,17 +93,6 @@ void RunnerController::Pistas() {
     ServiciosMovil* shell = MobileController::controller;
     if (shell && adDeseado == 1)
         shell->AlertView(Language::PISTA[lang], RunnerTextos::DESBLOQUEO_PISTA_1[lang]);
-}
-
-void RunnerController::remapReferences(const eng::CloneMap& map) {
-    App::remapReferences(map);
-    Remapear(entrenamientosText, map);
-    Remapear(entrenamientosResumen, map);
-    mapa = map.remap(mapa);
-    for (eng::Text** t : {&duracion_txt, &distancia_txt, &media_txt, &nota_txt, &in_duracion_txt,
-                          &in_distancia_txt, &in_media_txt, &in_nota_txt, &in_nota_desc_txt})
-        *t = map.remap(*t);
-    imagenNota = map.remap(imagenNota);
 }
 
 }  // namespace zv

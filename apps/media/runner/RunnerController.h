@@ -58,8 +58,6 @@ class RunnerController : public eng::ComponentOf<RunnerController, App> {
     /// The detail panel's close button.
     void ClosePreview() override;
 
-    void remapReferences(const eng::CloneMap& map) override;
-
     /// The route map of each workout, found when the layout is read (a missing one is a fault
     /// of the layout).
     std::vector<std::shared_ptr<eng::Picture>> mapas;

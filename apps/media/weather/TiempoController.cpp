@@ -48,11 +48,4 @@ void TiempoController::VideoFinished(eng::VideoPlayer& _player) {
                       });
 }
 
-void TiempoController::remapReferences(const eng::CloneMap& map) {
-    App::remapReferences(map);
-    raw = map.remap(raw);
-    videoPlayer = map.remap(videoPlayer);
-    video = map.remap(video);
-}
-
 }  // namespace zv

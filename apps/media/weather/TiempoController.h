@@ -37,8 +37,6 @@ class TiempoController : public eng::ComponentOf<TiempoController, App> {
     std::shared_ptr<eng::RenderTexture> CreateRenderTexture();
     void VideoFinished(eng::VideoPlayer& _player);
 
-    void remapReferences(const eng::CloneMap& map) override;
-
   private:
     eng::Sequence VideoCorotine(int position);
     uint64_t listener_ = 0;
