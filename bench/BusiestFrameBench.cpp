@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/PhoneInProcess.h"
+#include "bench/SmokeRun.h"
 #include "engine/render/Picture.h"
 
 namespace {
@@ -156,27 +157,28 @@ void BM_BusiestFrameOpening(benchmark::State& state, const std::string& icon) {
     BM_BusiestFrame(state, m);
 }
 
+// Both sizes, five plays after the first; the test command's pass plays each moment once more
+// at the small size.
+void sized(benchmark::internal::Benchmark* b) {
+    b->Args({540, 960})->UseManualTime()->Unit(benchmark::kMillisecond);
+    if (zvbench::smokeRun()) {
+        b->Iterations(1);
+        return;
+    }
+    b->Args({1080, 1920})->Iterations(5);
+}
+
 const bool kRegistered = [] {
     std::set<std::string> covered = kElsewhere;
     for (const Momento& m : kMomentos) {
         covered.insert(m.icono);
-        benchmark::RegisterBenchmark((std::string("BM_BusiestFrame/") + m.nombre).c_str(),
-                                     BM_BusiestFrame, m)
-            ->Args({540, 960})
-            ->Args({1080, 1920})
-            ->UseManualTime()
-            ->Iterations(5)
-            ->Unit(benchmark::kMillisecond);
+        sized(benchmark::RegisterBenchmark((std::string("BM_BusiestFrame/") + m.nombre).c_str(),
+                                           BM_BusiestFrame, m));
     }
     for (const std::string& icon : zvbench::appIcons())
         if (!covered.contains(icon))
-            benchmark::RegisterBenchmark(("BM_BusiestFrame/" + icon.substr(5)).c_str(),
-                                         BM_BusiestFrameOpening, icon)
-                ->Args({540, 960})
-                ->Args({1080, 1920})
-                ->UseManualTime()
-                ->Iterations(5)
-                ->Unit(benchmark::kMillisecond);
+            sized(benchmark::RegisterBenchmark(("BM_BusiestFrame/" + icon.substr(5)).c_str(),
+                                               BM_BusiestFrameOpening, icon));
     return true;
 }();
 

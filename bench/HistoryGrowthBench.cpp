@@ -19,6 +19,7 @@
 #include "apps/chat/WhatsappController.h"
 #include "bench/GameProcess.h"
 #include "bench/PhoneInProcess.h"
+#include "bench/SmokeRun.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/UiSystem.h"
@@ -119,7 +120,7 @@ BENCHMARK(BM_ColdStartWithHistory)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1)
-    ->Repetitions(9)
+    ->Repetitions(zvbench::smokeRun() ? 1 : 9)
     ->ReportAggregatesOnly(true);
 
 void BM_OpenLongestChatWithHistory(benchmark::State& state) {
@@ -169,6 +170,6 @@ BENCHMARK(BM_OpenLongestChatWithHistory)
     ->Arg(2)
     ->Arg(4)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(zvbench::smokeRun() ? 1 : 5);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/GameProcess.h"
+#include "bench/SmokeRun.h"
 #include "tests/platform/TempFolder.h"
 
 namespace {
@@ -49,7 +50,9 @@ const Recording& recording() {
         rec.made = std::make_unique<eng::testing::TempFolder>();
         rec.root = rec.made->path();
         const zvbench::ProcessRun run =
-            zvbench::runProcess(ZV_TESTS_BINARY, {"--gtest_filter=*FullPlaythrough*"},
+            zvbench::runProcess(ZV_TESTS_BINARY,
+                                {zvbench::smokeRun() ? "--gtest_filter=*FullPlaythrough*/es"
+                                                     : "--gtest_filter=*FullPlaythrough*"},
                                 {"ZV_RECORD_LAUNCHES=" + rec.root.string(),
                                  "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
         if (!run.exitedCleanly) rec.error = "the playthrough test failed while recording";
@@ -114,11 +117,13 @@ void BM_PlaythroughPeakMemory(benchmark::State& state, const std::string& langua
 }
 
 const bool kLanguages = [] {
-    for (const char* language : {"es", "en"})
+    for (const char* language : {"es", "en"}) {
+        if (zvbench::smokeRun() && std::string(language) != "es") continue;
         benchmark::RegisterBenchmark(("BM_PlaythroughPeakMemory/" + std::string(language)).c_str(),
                                      BM_PlaythroughPeakMemory, std::string(language))
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
+    }
     return true;
 }();
 
