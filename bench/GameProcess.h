@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,10 +19,31 @@
 
 namespace zvbench {
 
+/// CPU seconds used so far by every thread of a running process, from the scheduler's own
+/// nanosecond counts (/proc/PID/task/*/schedstat); -1 where the system does not give them.
+inline double cpuSecondsOf(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code ec;
+    double total = 0;
+    bool any = false;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+        std::ifstream in(task.path() / "schedstat");
+        double nanoseconds = 0;
+        if (in >> nanoseconds) {
+            total += nanoseconds;
+            any = true;
+        }
+    }
+    return any ? total / 1e9 : -1;
+}
+
 struct ProcessRun {
     bool exitedCleanly = false;
     /// Seconds from the start of the process until its first line on standard output (-1: none).
     double firstLineSeconds = -1;
+    /// CPU seconds the process had used (all its threads) when that first line came: what the
+    /// start costs on a machine where other programs take turns on the cores (-1: none).
+    double firstLineCpuSeconds = -1;
     /// Seconds from the start until it ended.
     double totalSeconds = 0;
     /// Peak resident set of the process, in bytes.
@@ -63,9 +86,11 @@ inline ProcessRun runProcess(const std::string& program, const std::vector<std::
     for (;;) {
         const ssize_t n = ::read(out[0], buffer, sizeof buffer);
         if (n <= 0) break;
-        if (run.firstLineSeconds < 0)
+        if (run.firstLineSeconds < 0) {
             run.firstLineSeconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            run.firstLineCpuSeconds = cpuSecondsOf(pid);
+        }
         run.output.append(buffer, static_cast<size_t>(n));
     }
     ::close(out[0]);

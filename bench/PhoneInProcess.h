@@ -4,6 +4,8 @@
 // content and component table, played through the real input path by the automation driver.
 // What a benchmark measures on it is what a player's frame costs, not a stand-in screen.
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -72,12 +74,18 @@ class PhoneInProcess {
         int chatRows = 0;
         /// Progress flags stored before the phone starts (apps whose locks are already open).
         std::vector<std::string> keys;
+        /// A chat history (zv2.db) the player already has, instead of the packaged one.
+        std::string chatDatabase;
     };
 
     explicit PhoneInProcess(const Options& options) {
         eng::Assets::setRoot(ZV_CONTENT_DIR);
         const std::string data = folder_.file("datos");
         std::filesystem::create_directories(data);
+        std::error_code ec;
+        if (!options.chatDatabase.empty() &&
+            !std::filesystem::copy_file(options.chatDatabase, data + "/zv2.db", ec))
+            return;
         host_ = std::make_unique<eng::Host>(
             eng::Host::Options{true, options.width, options.height, data});
         if (!host_->ok()) return;
@@ -102,7 +110,7 @@ class PhoneInProcess {
         if (!host_->engine().scenes().loadScene(1)) return;
         driver_ = std::make_unique<eng::AutomationDriver>(
             eng::AutomationDriver::Parts{host_->engine(), host_->ui(), host_->events(),
-                                         host_->preferences(), [this] { return host_->step(); },
+                                         host_->preferences(), [this] { return timedStep(); },
                                          host_->backend().renderer()},
             out_);
         host_->step();
@@ -129,6 +137,13 @@ class PhoneInProcess {
         return driver_->failures() == before;
     }
 
+    /// The driver's last "error: ..." line, for a benchmark's failure message.
+    std::string lastError() const {
+        const std::string all = out_.str();
+        const size_t at = all.rfind("error:");
+        return at == std::string::npos ? "" : all.substr(at, all.find('\n', at) - at);
+    }
+
     /// One frame in which everything is laid out and drawn again, as while something moves.
     void redrawnFrame() {
         host_->ui().forceRedraw();
@@ -136,7 +151,24 @@ class PhoneInProcess {
         host_->step();
     }
 
+    /// The longest frame (update and draw) since the last call, in seconds: what the player's
+    /// busiest moment of the commands played meanwhile costs.
+    double takeSlowestFrame() {
+        const double slowest = slowest_;
+        slowest_ = 0;
+        return slowest;
+    }
+
   private:
+    bool timedStep() {
+        const auto start = std::chrono::steady_clock::now();
+        const bool running = host_->step();
+        slowest_ = std::max(
+            slowest_,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return running;
+    }
+
     // Played rows are added to the running phone's history, as the replies of a long final
     // phase are (the history kept at a start follows the saved progress).
     bool lengthen(const std::string& chat, int rows) {
@@ -157,6 +189,7 @@ class PhoneInProcess {
     std::ostringstream out_;
     std::unique_ptr<eng::AutomationDriver> driver_;
     bool ok_ = false;
+    double slowest_ = 0;
 };
 
 }  // namespace zvbench

@@ -1,6 +1,8 @@
 // A returning player's cold start, whole process offscreen at 1080x1920: from launch until the
 // phone's first frame is drawn (boot screen, background load of the phone, the chat history
 // opened, the first draw), without the shutdown that follows. Aim: under 0.3 s; read the median.
+// cpu_ms is the CPU time all the game's threads had used by then, which a busy machine changes
+// far less than the wall time.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -39,6 +41,7 @@ void BM_ColdStartToPhoneFirstFrame(benchmark::State& state) {
         if (!run.exitedCleanly || run.output != "true\n")
             return state.SkipWithError("the game did not reach its phone");
         state.SetIterationTime(run.firstLineSeconds);
+        state.counters["cpu_ms"] = run.firstLineCpuSeconds * 1000;
     }
 }
 BENCHMARK(BM_ColdStartToPhoneFirstFrame)

@@ -17,9 +17,16 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build/asan
-# Every benchmark runs once as a smoke check (its figures come from a Release build).
-./zv_bench --benchmark_min_time=0.01 > benchmarks.txt || { cat benchmarks.txt; exit 1; }
-ctest --output-on-failure -j"$(nproc)" --timeout 300
+# The game tests keep the launches they play (tests/game/LaunchRecording.h) for the benchmarks.
+rm -rf launches
+ZV_RECORD_LAUNCHES="$PWD/launches" ctest --output-on-failure -j"$(nproc)" --timeout 300
+# Every benchmark runs once as a smoke check (its figures come from a Release build); the
+# playthrough's memory is measured on the launches just recorded.
+ZV_BENCH_SMOKE=1 ZV_PLAYTHROUGH_RECORDING="$PWD/launches" ./zv_bench --benchmark_min_time=0.01 \
+  > benchmarks.txt || { cat benchmarks.txt; exit 1; }
+# A benchmark that could not measure (a screen it no longer reaches) fails too; only the window
+# ones may skip, on a machine without a display.
+if grep "ERROR OCCURRED" benchmarks.txt | grep -v "no display"; then exit 1; fi
 # The game as a player installs it: cmake --install, the .deb and the .tar.gz.
 cd ../..
 tools/check_install.sh build/asan

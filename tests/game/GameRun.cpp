@@ -8,6 +8,8 @@
 
 #include <sys/wait.h>
 
+#include "tests/game/LaunchRecording.h"
+
 namespace zvtest {
 
 namespace {
@@ -62,6 +64,7 @@ GameRun GameRun::playCopy(const std::string& game, const std::string& dataDir,
         output.append(buffer.data(), n);
     const int status = ::pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    LaunchRecording::record(script, lang, extra, output);
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)
         run.lines.push_back(line);

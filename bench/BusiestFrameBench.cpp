@@ -1,0 +1,185 @@
+// The busiest frame of every app screen: the longest update and draw while a player does the
+// most on that screen (opens it, scrolls its list or page through, opens a document, a photo, a
+// message, a route, types a sum, flips a switch that brings the banner...), through the real
+// host on the offscreen backend at the desktop window's 540x960 and the phone's 1080x1920
+// (aims 4 ms and 16 ms). The whole moment is played once first, so that its pictures and texts
+// are made as a player's second visit finds them; the time is then the longest frame of each
+// later play (mean over the iterations, max_ms the worst), and first_ms the longest frame of
+// the first play. As on the real clock, pictures released while their screen was closed are
+// decoded again in the background. A player's every lock is open, except where the moment is
+// the lock's own. The camera screen and a playing clip (the weather) have budgets of their own
+// (MediaBench and the camera's bench).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bench/PhoneInProcess.h"
+#include "bench/SmokeRun.h"
+#include "engine/render/Picture.h"
+
+namespace {
+
+using zvbench::PhoneInProcess;
+
+const std::vector<std::string> kEveryLockOpen = {
+    "ZV2_GALERIA",        "ZV2_NOTAS",          "ZV2_DOCUMENTOS", "ZV2_RECETAS",
+    "ZV2_MUSICA",         "ZV2_DROPBOX",        "ZV2_TELEFONO",   "ZV2_MAPAS",
+    "ZV2_CORREO",         "ZV2_INTERNET",       "DOC_BLOQUEADO",  "DROPBOX_BLOQUEADO1",
+    "DROPBOX_BLOQUEADO2", "ZV2_AJUSTES_INTERNO"};
+
+struct Momento {
+    const char* nombre;
+    /// The home screen's icon of the app.
+    const char* icono;
+    /// What the player does on the open screen, ending where it started.
+    const char* jugada;
+    /// Locks left closed (the moment is the lock's).
+    std::vector<std::string> cerradas = {};
+    /// A 100-bubble chat, as a long final phase leaves it.
+    bool chatLargo = false;
+};
+
+const Momento kMomentos[] = {
+    {"ChatList", "IconoWitzapp",
+     "drag #ChatList 0 2400\nwait 0.5\ndrag #ChatList 0 -2400\nwait 0.5\n"},
+    {"ChatLong",
+     "IconoWitzapp",
+     "tap #ChatJulia\nwait 1\ndrag #Conversation 0 -2400\nwait 0.5\ndrag #Conversation 0 2400\n"
+     "wait 0.5\nkey back\nwait 0.5\n",
+     {},
+     true},
+    {"Runner", "IconoRunner", "tap #Entreno1\nwait 1\nkey back\nwait 0.5\n"},
+    {"Notes", "IconoNotas",
+     "tap #NotaTareas\nwait 0.5\nkey back\nwait 0.5\ntap #NotaDiario\nwait 0.5\nkey back\n"
+     "wait 0.5\n"},
+    {"Documents", "IconoDocumentos",
+     "tap #DocCalculadora\nwait 0.5\nkey back\nwait 0.5\ntap #DocCuadros\nwait 0.5\nkey back\n"
+     "wait 0.5\n"},
+    {"Recipes", "IconoRecetas",
+     "tap #EntradaReceta\nwait 0.5\ndrag Movil/Apps/AppRecetas/Detalle/Scroll 0 2400\nwait 0.5\n"
+     "key back\nwait 0.5\n"},
+    {"Music", "IconoMusica",
+     "tap #Cancion1\nwait 0.5\ntap #Play\nwait 1\ntap #Pause\nwait 0.3\nkey back\nwait 0.5\n"},
+    {"BoxToBox", "IconoBoxToBox",
+     "tap #CajaDiseno\nwait 0.5\nkey back\nwait 0.5\ntap #CajaPrivada\nwait 0.5\nkey back\n"
+     "wait 0.5\n"},
+    {"Calculator", "IconoCalculadora",
+     "tap #Tecla7\ntap #TeclaMas\ntap #Tecla8\ntap #TeclaIgual\nwait 0.3\ntap #TeclaC\n"
+     "wait 0.3\n"},
+    {"Phone", "IconoTelefono",
+     "tap #TabContactos\nwait 0.3\ndrag #PaginaContactos 0 2400\nwait 0.5\n"
+     "drag #PaginaContactos 0 -2400\nwait 0.3\ntap #TabLlamadas\nwait 0.3\n"},
+    {"Maps", "IconoMapas",
+     "tap #TabCasa\nwait 1\ntap #TabUniversidad\nwait 1\ntap #TabTrabajo\nwait 1\n"
+     "tap #TabUltima\nwait 1\n"},
+    // The switch releases the last messages: the chat app's banner slides in and out.
+    {"Settings", "IconoAjustes",
+     "tap #Wheel1\ntap #Wheel2\ntap #Wheel3\ntap #Wheel4\nwait 0.5\ntap #DataSwitch\nwait 6\n"},
+    {"Info", "IconoInfo", "key back\nwait 0.5\ntap #IconoInfo\nwait 0.5\n"},
+    {"Gallery", "IconoGaleria",
+     "tap #Foto1\nwait 0.5\ntap #FotoSiguiente\nwait 0.5\ntap #FotoSiguiente\nwait 0.5\n"
+     "key back\nwait 0.5\n"},
+    // A wrong answer on a lock: the alert comes up over the lock and goes.
+    {"GalleryLock",
+     "IconoGaleria",
+     "tap Movil/Apps/AppGaleria/Bloqueo/Campo\ntype hola\nkey enter\nwait 0.5\ntap =ACEPTAR\n"
+     "wait 0.5\n",
+     {"ZV2_GALERIA"}},
+    {"Mail", "IconoEmail",
+     "tap #FilaCorreo3\nwait 0.5\ndrag Movil/Apps/AppEmail/Detalle/Scroll 0 2400\nwait 0.5\n"
+     "key back\nwait 0.5\n"},
+    // Each page of the browser opens with its notice; the airport's boards are the longest page.
+    {"Internet", "IconoInternet",
+     "tap #SitioNoticias\nwait 0.5\ntap =ACEPTAR\nwait 0.5\n"
+     "drag Movil/Apps/AppInternet/Detalle/WebNoticias/Scroll 0 2400\nwait 0.5\nkey back\n"
+     "wait 0.5\ntap #SitioAeropuerto\nwait 0.5\ntap =ACEPTAR\nwait 0.5\n"
+     "drag Movil/Apps/AppInternet/Detalle/WebAeropuerto/Scroll 0 2400\nwait 0.5\nkey back\n"
+     "wait 0.5\n"},
+};
+
+// Apps whose frame budget is measured elsewhere.
+const std::set<std::string> kElsewhere = {"IconoCamara", "IconoTiempo"};
+
+void BM_BusiestFrame(benchmark::State& state, const Momento& m) {
+    PhoneInProcess::Options o;
+    o.width = static_cast<int>(state.range(0));
+    o.height = static_cast<int>(state.range(1));
+    for (const std::string& key : kEveryLockOpen)
+        if (std::find(m.cerradas.begin(), m.cerradas.end(), key) == m.cerradas.end())
+            o.keys.push_back(key);
+    if (m.chatLargo) {
+        o.lengthenChat = "Julia";
+        o.chatRows = 100;
+    }
+    // As on the real clock: a picture released while its screen was closed is decoded again
+    // in the background, not in the frame that first draws it.
+    eng::PictureCache& cache = eng::PictureCache::instance();
+    double first = 0, worst = 0;
+    std::string fault;
+    {
+        PhoneInProcess phone(o);
+        cache.setDecodeInBackground(true);  // the host starts on the fixed clock's way
+        const std::string abrir = std::string("tap #") + m.icono + "\nwait 0.5\n";
+        if (!phone.ok()) {
+            fault = "the phone did not start";
+        } else {
+            phone.takeSlowestFrame();
+            if (!phone.play(abrir) || !phone.play(m.jugada)) fault = phone.lastError();
+            first = phone.takeSlowestFrame();
+        }
+        for (auto _ : state) {
+            if (!fault.empty()) break;
+            if (!phone.play(m.jugada)) {
+                fault = phone.lastError();
+                break;
+            }
+            const double slowest = phone.takeSlowestFrame();
+            worst = std::max(worst, slowest);
+            state.SetIterationTime(slowest);
+        }
+    }
+    cache.setDecodeInBackground(false);
+    if (!fault.empty()) return state.SkipWithError(fault.c_str());
+    state.counters["max_ms"] = worst * 1000;
+    state.counters["first_ms"] = first * 1000;
+}
+
+// Every app of the home screen is measured: those without a moment of their own by their
+// opening, so that an app added later is not left out.
+void BM_BusiestFrameOpening(benchmark::State& state, const std::string& icon) {
+    Momento m{"", "", nullptr};
+    const std::string volver = "key back\nwait 0.5\ntap #" + icon + "\nwait 0.5\n";
+    m.icono = icon.c_str();
+    m.jugada = volver.c_str();
+    BM_BusiestFrame(state, m);
+}
+
+// Both sizes, five plays after the first; the test command's pass plays each moment once more
+// at the small size.
+void sized(benchmark::internal::Benchmark* b) {
+    b->Args({540, 960})->UseManualTime()->Unit(benchmark::kMillisecond);
+    if (zvbench::smokeRun()) {
+        b->Iterations(1);
+        return;
+    }
+    b->Args({1080, 1920})->Iterations(5);
+}
+
+const bool kRegistered = [] {
+    std::set<std::string> covered = kElsewhere;
+    for (const Momento& m : kMomentos) {
+        covered.insert(m.icono);
+        sized(benchmark::RegisterBenchmark((std::string("BM_BusiestFrame/") + m.nombre).c_str(),
+                                           BM_BusiestFrame, m));
+    }
+    for (const std::string& icon : zvbench::appIcons())
+        if (!covered.contains(icon))
+            sized(benchmark::RegisterBenchmark(("BM_BusiestFrame/" + icon.substr(5)).c_str(),
+                                               BM_BusiestFrameOpening, icon));
+    return true;
+}();
+
+}  // namespace
