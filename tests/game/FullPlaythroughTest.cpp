@@ -298,24 +298,45 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
     ASSERT_TRUE(TestClips::get().ok());
 
     // First start: the language, the intro to its end, the welcome, both pads. The player reads
-    // the solution clues of the first locks, the weather clip's symbols and their numbers, and
-    // two chats: the flatmate asks for food, the illustrator gives the design folder's code and
-    // shows a city at night.
+    // the solution clues of two locks, the weather clip's symbols and their numbers, two chats
+    // (the flatmate asks for food, the illustrator gives the design folder's code and shows a
+    // city at night) and the note of every workout of the running app.
+    std::string entrenos = "tap #IconoRunner\nwait 0.5\n";
+    for (int n = 1; n <= 8; ++n)
+        entrenos += "tap #Entreno" + std::to_string(n) +
+                    "\nwait 0.3\ndump Movil/Apps/AppRunner/Detalle/Tarjeta\ntap #RunnerCerrar\n"
+                    "wait 0.3\n";
     GameRun lee = JugarSinFallos(
         std::string("wait 0.5\ntap ") + idioma.boton + "\nwaitscene 1\nwait 40\n" +
-        "text #AlertView\n" + aceptar + "wait 0.5\n" + kAbrir + Pista("#IconoNotas", kNotas) +
-        Pista("#IconoDocumentos", kDocs) + Pista("#IconoBoxToBox", kBox) +
+        "text #AlertView\n" + aceptar + "wait 0.5\n" + kAbrir + Pista("#IconoDocumentos", kDocs) +
+        Pista("#IconoBoxToBox", kBox) +
         // The weather clip, which plays while there is no mobile data, to its end.
         "tap #IconoTiempo\nwait 2\ndump #TiempoRaw\nwait 8\n" + aceptar + "wait 0.5\n" +
         "tap #IconoWitzapp\nwait 0.5\ntap #ChatDaniel\nwait 1\ndump #Column\n"
         "tap #WitzappBack\nwait 0.5\ndrag #ChatJulia 0 900\nwait 0.5\ntap #ChatLaura\nwait 1\n"
-        "dump #Column\nquit\n");
-    ASSERT_GE(lee.lines.size(), 7u) << lee.transcript();
-    const std::string notas = Respuesta(lee.lines[1]);
-    const std::string documentos = Respuesta(lee.lines[2]);
-    const std::string cancion = Respuesta(lee.lines[3]);
+        "dump #Column\ntap #WitzappBack\nwait 0.5\nkey back\nwait 0.5\n" +
+        entrenos + "quit\n");
+    ASSERT_GE(lee.lines.size(), 6u) << lee.transcript();
+    const std::string documentos = Respuesta(lee.lines[1]);
+    const std::string cancion = Respuesta(lee.lines[2]);
+    // Notes: "F → 5" on workout 1, "A → 2" on workout 5 ... "S ✓": the letters, from workout 1
+    // following the numbers to the tick, spell the password.
+    std::map<int, std::string> nota;
+    int entreno = 0;
+    for (const std::string& linea : lee.lines) {
+        if (linea.rfind("<object name=\"Tarjeta\"", 0) == 0) ++entreno;
+        if (const auto texto = Textos({linea}, "NotaTexto"); entreno > 0 && !texto.empty())
+            nota[entreno] = texto[0];
+    }
+    std::string notas;
+    for (int n = 1; nota.count(n) && notas.size() <= nota.size();) {
+        notas += Minusculas(nota[n].substr(0, nota[n].find(' ')));
+        const std::string siguiente = Digitos(nota[n]);
+        if (siguiente.empty()) break;
+        n = std::stoi(siguiente);
+    }
     // "weather clip: sun 2, clouds 7, …": the numbers in the order the symbols appear.
-    const std::vector<std::string> tiempo = LineasAlt(lee.lines[4]);
+    const std::vector<std::string> tiempo = LineasAlt(lee.lines[3]);
     const std::string internet = tiempo.empty() ? "" : Digitos(tiempo[0]);
     std::string comida = EnChat(lee, Volcado(lee, 0), idioma.pedido);
     comida = comida.substr(0, comida.find_first_of("?. "));
