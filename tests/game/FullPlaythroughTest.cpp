@@ -39,65 +39,70 @@ struct Idioma {
     const char* nombre;
     const char* boton;  // the language of the first start
     const char* aceptar;
-    const char* escribe;         // how a lock's solution clue introduces what to type
     const char* pedido;          // how the flatmate asks for the food
     const char* codigoCarpeta;   // how the illustrator gives the folder's code
-    const char* marcado;         // the receipt's marked lines
-    const char* teclaEscribe;    // "key 0 types 9"
     const char* ventanas;        // how the city picture of a chat gives its lit windows
+    const char* letra;           // a gallery photo's letter
+    const char* puntos;          // ... and the dots of its badge
     const char* minutos;         // the airport grids: a mark over the minutes of a time
     const char* horas;           // ... or over its hours
     const char* usuario;         // how the recipe site's reminder gives the user number
     const char* pasajero;        // the boarding pass's passenger line
     const char* mitad;           // what the music lock's riddle keeps of the dough
+    const char* estrella;        // a song's star that is lit
     const char* casilla;         // a box of the whiteboard's brightness
     const char* contados[2][2];  // what the design drawings count: one, many
+    const char* marcado;         // the receipt's marked lines
+    const char* teclaEscribe;    // "key 0 types 9"
     const char* linea;           // a line of the private box's page, in its alt text
     const char* barca;           // how Hugo books the boat
 };
-const Idioma kIdiomas[] = {{"es",
-                            "#BotonEspanol",
-                            "ACEPTAR",
-                            "Escribe: ",
-                            "me compras ",
-                            "código de la carpeta es ",
-                            "marcado en amarillo: ",
-                            " escribe ",
-                            "de izquierda a derecha: ",
-                            "minutos",
-                            "horas",
-                            "número de usuario es ",
-                            "pasajero: ",
-                            "mitad",
-                            "casilla ",
-                            {{"gato", "gatos"}, {"pez", "peces"}},
-                            "línea ",
-                            "barca para dos"},
-                           {"en",
-                            "#BotonIngles",
-                            "ACCEPT",
-                            "Type: ",
-                            "get me some ",
-                            "folder code is ",
-                            "marked in yellow: ",
-                            " types ",
-                            "left to right: ",
-                            "minutes",
-                            "hours",
-                            "user number is ",
-                            "passenger: ",
-                            "half",
-                            "box ",
-                            {{"cat", "cats"}, {"fish", "fish"}},
-                            "line ",
-                            "boat for two"}};
+const Idioma kIdiomas[] = {{.nombre = "es",
+                            .boton = "#BotonEspanol",
+                            .aceptar = "ACEPTAR",
+                            .pedido = "me compras ",
+                            .codigoCarpeta = "código de la carpeta es ",
+                            .ventanas = "de izquierda a derecha: ",
+                            .letra = "letra: ",
+                            .puntos = "puntos: ",
+                            .minutos = "minutos",
+                            .horas = "horas",
+                            .usuario = "número de usuario es ",
+                            .pasajero = "pasajero: ",
+                            .mitad = "mitad",
+                            .estrella = "estrella llena",
+                            .casilla = "casilla ",
+                            .contados = {{"gato", "gatos"}, {"pez", "peces"}},
+                            .marcado = "marcado en amarillo: ",
+                            .teclaEscribe = " escribe ",
+                            .linea = "línea ",
+                            .barca = "barca para dos"},
+                           {.nombre = "en",
+                            .boton = "#BotonIngles",
+                            .aceptar = "ACCEPT",
+                            .pedido = "get me some ",
+                            .codigoCarpeta = "folder code is ",
+                            .ventanas = "left to right: ",
+                            .letra = "letter: ",
+                            .puntos = "dots: ",
+                            .minutos = "minutes",
+                            .horas = "hours",
+                            .usuario = "user number is ",
+                            .pasajero = "passenger: ",
+                            .mitad = "half",
+                            .estrella = "full star",
+                            .casilla = "box ",
+                            .contados = {{"cat", "cats"}, {"fish", "fish"}},
+                            .marcado = "marked in yellow: ",
+                            .teclaEscribe = " types ",
+                            .linea = "line ",
+                            .barca = "boat for two"}};
 
 // Test names and failure messages name the language alone.
 void PrintTo(const Idioma& _idioma, std::ostream* _os) {
     *_os << _idioma.nombre;
 }
 
-const std::string kMensaje = "text Movil/Alertas/AlertView/Mensaje\n";
 const std::string kNotas = "Movil/Apps/AppNotas";
 const std::string kDocs = "Movil/Apps/AppDocumentos";
 const std::string kBox = "Movil/Apps/AppBoxToBox";
@@ -227,18 +232,6 @@ std::string ClaveMapas(const Idioma& _idioma, const std::string& _acertijo,
 class FullPlaythroughTest : public PhoneFixture, public ::testing::WithParamInterface<Idioma> {
   protected:
     std::string Aceptar() const { return std::string("tap =") + GetParam().aceptar + "\n"; }
-    // From the home screen: the app `_app` behind `_icono`, its clue panel, the clue `_boton`
-    // read from its alert (one line), and home again.
-    std::string Pista(const std::string& _icono, const std::string& _app,
-                      const std::string& _boton = "#PistaSolucion") const {
-        return "tap " + _icono + "\nwait 0.5\ntap " + _app + "/Bar/Pista\nwait 0.3\ntap " + _boton +
-               "\n" + kMensaje + Aceptar() + "tap #CerrarPistas\nkey back\nwait 0.5\n";
-    }
-    // The text after a lock solution's mark, or the whole message when it has none.
-    std::string Respuesta(const std::string& _mensaje) const {
-        const std::string tras = Tras(_mensaje, GetParam().escribe);
-        return tras.empty() ? _mensaje : tras;
-    }
     static std::string EnChat(const GameRun& _run, size_t _desde, const std::string& _marca) {
         return EnBurbujas(Burbujas(_run, _desde), _marca);
     }
@@ -298,9 +291,9 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
     ASSERT_TRUE(TestClips::get().ok());
 
     // First start: the language, the intro to its end, the welcome, both pads. The player reads
-    // the solution clues of two locks, the weather clip's symbols and their numbers, two chats
-    // (the flatmate asks for food, the illustrator gives the design folder's code and shows a
-    // city at night) and the note of every workout of the running app.
+    // the weather clip's symbols and their numbers, two chats (the flatmate asks for food, the
+    // illustrator gives the design folder's code and shows a city at night) and the note of
+    // every workout of the running app.
     std::string entrenos = "tap #IconoRunner\nwait 0.5\n";
     for (int n = 1; n <= 8; ++n)
         entrenos += "tap #Entreno" + std::to_string(n) +
@@ -308,17 +301,14 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
                     "wait 0.3\n";
     GameRun lee = JugarSinFallos(
         std::string("wait 0.5\ntap ") + idioma.boton + "\nwaitscene 1\nwait 40\n" +
-        "text #AlertView\n" + aceptar + "wait 0.5\n" + kAbrir + Pista("#IconoDocumentos", kDocs) +
-        Pista("#IconoBoxToBox", kBox) +
+        "text #AlertView\n" + aceptar + "wait 0.5\n" + kAbrir +
         // The weather clip, which plays while there is no mobile data, to its end.
         "tap #IconoTiempo\nwait 2\ndump #TiempoRaw\nwait 8\n" + aceptar + "wait 0.5\n" +
         "tap #IconoWitzapp\nwait 0.5\ntap #ChatDaniel\nwait 1\ndump #Column\n"
         "tap #WitzappBack\nwait 0.5\ndrag #ChatJulia 0 900\nwait 0.5\ntap #ChatLaura\nwait 1\n"
         "dump #Column\ntap #WitzappBack\nwait 0.5\nkey back\nwait 0.5\n" +
         entrenos + "quit\n");
-    ASSERT_GE(lee.lines.size(), 6u) << lee.transcript();
-    const std::string documentos = Respuesta(lee.lines[1]);
-    const std::string cancion = Respuesta(lee.lines[2]);
+    ASSERT_GE(lee.lines.size(), 4u) << lee.transcript();
     // Notes: "F → 5" on workout 1, "A → 2" on workout 5 ... "S ✓": the letters, from workout 1
     // following the numbers to the tick, spell the password.
     std::map<int, std::string> nota;
@@ -336,7 +326,7 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
         n = std::stoi(siguiente);
     }
     // "weather clip: sun 2, clouds 7, …": the numbers in the order the symbols appear.
-    const std::vector<std::string> tiempo = LineasAlt(lee.lines[3]);
+    const std::vector<std::string> tiempo = LineasAlt(lee.lines[1]);
     const std::string internet = tiempo.empty() ? "" : Digitos(tiempo[0]);
     std::string comida = EnChat(lee, Volcado(lee, 0), idioma.pedido);
     comida = comida.substr(0, comida.find_first_of("?. "));
@@ -347,14 +337,13 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
         for (const std::string& linea : LineasAlt(lee.lines[i]))
             if (!Tras(linea, idioma.ventanas).empty())
                 ventanas = Digitos(Tras(linea, idioma.ventanas));
-    ASSERT_FALSE(notas.empty() || documentos.empty() || cancion.empty() || internet.empty() ||
-                 comida.empty() || carpeta.empty() || ventanas.empty())
+    ASSERT_FALSE(notas.empty() || internet.empty() || comida.empty() || carpeta.empty() ||
+                 ventanas.empty())
         << lee.transcript();
 
     // The browser opens with its code and shows the airport's two flight tables; the notes
-    // open; the missing food shows the gallery's password; the documents open, and their
-    // pictures tell the tasks' colours, the calculator's keys and which cells of the flight
-    // tables make the tickets' code.
+    // open; the missing food shows the gallery's password; the task list shows the order a tap
+    // steps its signs through, and the tasks' captions.
     const std::string compra = kNotas + "/Detalle/Compra";
     GameRun abre = JugarSinFallos(
         std::string(kAbrir) + "tap #IconoInternet\nwait 0.5\n" +
@@ -366,31 +355,63 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
         Escribir(kNotas + "/Bloqueo/Campo", notas, kNotas + "/Bloqueo/Verificar") +
         "tap #NotaCompra\nwait 0.2\ntap " + compra + "/Anadir\ntype " + comida + "\nframes 2\n" +
         "text " + compra + "/ClaveCompra/Clave\nkey back\nwait 0.2\n" +
-        // The order a tap steps the task signs through, from the first.
         "tap #NotaTareas\nwait 0.2\n" + LeerTareas() + "key back\nwait 0.2\nkey back\nwait 0.5\n" +
-        "tap #IconoDocumentos\nwait 0.5\n" +
-        Escribir(kDocs + "/Bloqueo/Campo", documentos, kDocs + "/Bloqueo/Verificar") +
-        "tap #DocCosas\nwait 0.2\ndump " + kDocs + "/Detalle/VistaCosas/Hoja\nkey back\n" +
-        "wait 0.2\ntap #DocCalculadora\nwait 0.2\ndump " + kDocs +
-        "/Detalle/VistaCalculadora/Hoja\nkey back\nwait 0.2\ntap #DocCuadros\nwait 0.2\ndump " +
-        kDocs + "/Detalle/VistaCuadros/Hoja\nkey back\nwait 0.2\nquit\n");
-    ASSERT_EQ(abre.lines.size(), 20u) << abre.transcript();
+        "quit\n");
+    ASSERT_EQ(abre.lines.size(), 17u) << abre.transcript();
     EXPECT_EQ(abre.lines[0], "false") << "the browser opens";
     const std::vector<std::vector<std::string>> tablas = {LineasAlt(abre.lines[1]),
                                                           LineasAlt(abre.lines[2])};
     const std::string galeria = abre.lines[3];
     const std::vector<std::string> ciclo(abre.lines.begin() + 4, abre.lines.begin() + 8);
     const std::vector<std::string> tareas(abre.lines.begin() + 8, abre.lines.begin() + 17);
-    const std::vector<std::string> cosas = LineasAlt(abre.lines[17]);
-    const std::vector<std::string> teclas = LineasAlt(abre.lines[18]);
+
+    // The gallery opens with the notes' first reveal and shows its photos.
+    GameRun galeriaRun =
+        JugarSinFallos(std::string(kAbrir) + "tap #IconoGaleria\nwait 0.5\n" +
+                       Escribir("Movil/Apps/AppGaleria/Bloqueo/Campo", galeria,
+                                "Movil/Apps/AppGaleria/Bloqueo/Verificar") +
+                       "visible Movil/Apps/AppGaleria/Bloqueo\ndump #Cuadricula\nquit\n");
+    ASSERT_GE(galeriaRun.lines.size(), 2u) << galeriaRun.transcript();
+    EXPECT_EQ(galeriaRun.lines[0], "false") << "the gallery opens";
+    // Documents: each city photo's letter ("letter: M", "dots: 1"), in the order of its dots.
+    // The whiteboard is the photo whose alt text reads in boxes.
+    std::map<int, std::string> letras;
+    std::vector<std::string> pizarra;
+    for (size_t i = 1; i < galeriaRun.lines.size(); ++i) {
+        const std::vector<std::string> alt = LineasAlt(galeriaRun.lines[i]);
+        std::string letra, puntos;
+        for (const std::string& linea : alt) {
+            if (linea.rfind(idioma.letra, 0) == 0) letra = Tras(linea, idioma.letra);
+            if (linea.rfind(idioma.puntos, 0) == 0) puntos = Digitos(linea);
+            if (linea.rfind(idioma.casilla, 0) == 0) pizarra = alt;
+        }
+        if (!letra.empty() && !puntos.empty()) letras[std::stoi(puntos)] = letra;
+    }
+    std::string documentos;
+    for (const auto& [puntos, letra] : letras)
+        documentos += Minusculas(letra);
+    ASSERT_FALSE(documentos.empty() || pizarra.empty()) << galeriaRun.transcript();
+
+    // The documents open, and their pictures tell the tasks' colours, the calculator's keys and
+    // which cells of the flight tables make the tickets' code.
+    GameRun docs = JugarSinFallos(
+        std::string(kAbrir) + "tap #IconoDocumentos\nwait 0.5\n" +
+        Escribir(kDocs + "/Bloqueo/Campo", documentos, kDocs + "/Bloqueo/Verificar") +
+        "tap #DocCosas\nwait 0.2\ndump " + kDocs + "/Detalle/VistaCosas/Hoja\nkey back\n" +
+        "wait 0.2\ntap #DocCalculadora\nwait 0.2\ndump " + kDocs +
+        "/Detalle/VistaCalculadora/Hoja\nkey back\nwait 0.2\ntap #DocCuadros\nwait 0.2\ndump " +
+        kDocs + "/Detalle/VistaCuadros/Hoja\nkey back\nwait 0.2\nquit\n");
+    ASSERT_EQ(docs.lines.size(), 3u) << "the documents open with " << documentos << "\n"
+                                     << docs.transcript();
+    const std::vector<std::string> cosas = LineasAlt(docs.lines[0]);
+    const std::vector<std::string> teclas = LineasAlt(docs.lines[1]);
     // Tickets: "yellow rectangle: take-off, row 4, column 1, minutes" on the grids, and row 4
     // of the table under the take-off plane, "4: 21:35, ROME, FR 4417, 5", give 35; the city
     // and the landing table's gate follow.
-    const std::string billetes = CodigoBilletes(idioma, LineasAlt(abre.lines[19]), tablas);
-    ASSERT_FALSE(billetes.empty()) << abre.transcript();
+    const std::string billetes = CodigoBilletes(idioma, LineasAlt(docs.lines[2]), tablas);
+    ASSERT_FALSE(billetes.empty()) << abre.transcript() << docs.transcript();
 
-    // The tasks to their colours; the tickets open with their code and name their passenger;
-    // the gallery opens with the notes' first reveal and shows its photos.
+    // The tasks to their colours; the tickets open with their code and name their passenger.
     const std::vector<int> pasos = ToquesTareas(ciclo, tareas, cosas);
     for (size_t t = 0; t < pasos.size(); ++t)
         ASSERT_GE(pasos[t], 0) << tareas[t];
@@ -402,22 +423,12 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
         Escribir(kDocs + "/AlertInputDocumentos/Tarjeta/Campo", billetes,
                  kDocs + "/AlertInputDocumentos/Tarjeta/Verificar") +
         "tap #DocBilletes\nwait 0.2\ndump " + kDocs + "/Detalle/VistaBilletes/Hoja\n" +
-        "key back\nwait 0.2\nkey back\nwait 0.5\ntap #IconoGaleria\nwait 0.5\n" +
-        Escribir("Movil/Apps/AppGaleria/Bloqueo/Campo", galeria,
-                 "Movil/Apps/AppGaleria/Bloqueo/Verificar") +
-        "visible Movil/Apps/AppGaleria/Bloqueo\ndump #Cuadricula\nquit\n");
-    ASSERT_GE(tareasRun.lines.size(), 3u) << tareasRun.transcript();
+        "key back\nwait 0.2\nkey back\nwait 0.5\nquit\n");
+    ASSERT_EQ(tareasRun.lines.size(), 2u) << tareasRun.transcript();
     const std::string correo = tareasRun.lines[0];
     EXPECT_FALSE(correo.empty());
     const std::vector<std::string> billete = LineasAlt(tareasRun.lines[1]);
     EXPECT_FALSE(billete.empty()) << "the tickets open";
-    EXPECT_EQ(tareasRun.lines[2], "false") << "the gallery opens";
-    // The whiteboard among the photos: the one whose alt text reads in boxes.
-    std::vector<std::string> pizarra;
-    for (size_t i = 3; i < tareasRun.lines.size(); ++i)
-        for (const std::string& linea : LineasAlt(tareasRun.lines[i]))
-            if (linea.rfind(idioma.casilla, 0) == 0) pizarra = LineasAlt(tareasRun.lines[i]);
-    ASSERT_FALSE(pizarra.empty()) << tareasRun.transcript();
 
     // The mail takes the task list's reveal, now that the browser is open; the player reads
     // every message.
@@ -468,28 +479,59 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
         for (int i = 0; i < (ventanas[c] - '0' + 6) % 7; ++i)
             patron += "tap " + kMusica + "/Detalle/Ecualizador/Columna" + std::to_string(c) + "\n";
 
-    // The music opens; the pattern shows the songs' titles and stars; BoxToBox's scan fails,
-    // the favourite song answers its question; the design box takes the illustrator's code and
-    // shows its drawings; the receipt shows the marked amounts.
-    GameRun box = JugarSinFallos(
+    // The music opens; the pattern shows the songs' titles and stars, and the player opens
+    // every song; BoxToBox's scan fails and its security question shows.
+    std::string canciones;
+    for (int n = 1; n <= 6; ++n)
+        canciones += "tap " + kMusica + "/Principal/Cancion" + std::to_string(n) +
+                     "\nwait 0.3\ntext #CancionAlbum\ntext #CancionTitulo\ndump #Estrellas\n"
+                     "key back\nwait 0.3\n";
+    GameRun musicaRun = JugarSinFallos(
         std::string(kAbrir) + "tap #IconoMusica\nwait 0.5\n" +
         Escribir(kMusica + "/Bloqueo/Campo", musica, kMusica + "/Bloqueo/Verificar") +
         "wait 0.5\nvisible " + kMusica + "/Bloqueo\ntap " + kMusica +
         "/Principal/Cancion5\nwait 0.3\n" + patron + "tap " + kMusica +
         "/Detalle/Verificar\nwait 1\nvisible " + kMusica +
-        "/Detalle/Verificar\nkey back\nwait 0.3\nkey back\nwait 0.5\n" +
-        "tap #IconoBoxToBox\nwait 0.5\ndown 0 #Huella\nwait 2.1\nup 0\n" + aceptar +
+        "/Detalle/Verificar\nkey back\nwait 0.3\n" + canciones +
+        "key back\nwait 0.5\ntap #IconoBoxToBox\nwait 0.5\ndown 0 #Huella\nwait 2.1\n" + "up 0\n" +
+        aceptar + "text " + kBox + "/Bloqueo/Pregunta/Acertijo\nquit\n");
+    ASSERT_GE(musicaRun.lines.size(), 3u) << musicaRun.transcript();
+    EXPECT_EQ(musicaRun.lines[0], "false") << "the music opens with " << musica;
+    EXPECT_EQ(musicaRun.lines[1], "false") << "the equalizer is solved";
+    // BoxToBox: "your favourite song on “Two flies in the desert”": the song of that album
+    // with the most stars lit.
+    const std::string pregunta = musicaRun.lines.back();
+    std::string cancion;
+    int mejor = -1;
+    for (size_t i = 2; i + 2 < musicaRun.lines.size();) {
+        const std::string album = musicaRun.lines[i], titulo = musicaRun.lines[i + 1];
+        int llenas = 0;
+        for (i += 3; i < musicaRun.lines.size() && musicaRun.lines[i].rfind("</object>", 0); ++i)
+            for (const std::string& alt : LineasAlt(musicaRun.lines[i]))
+                if (alt == idioma.estrella) ++llenas;
+        ++i;
+        if (pregunta.find(album) != std::string::npos && llenas > mejor) {
+            mejor = llenas;
+            cancion = Minusculas(titulo);
+        }
+    }
+    ASSERT_GT(mejor, 0) << musicaRun.transcript();
+
+    // BoxToBox opens with the song; the design box takes the illustrator's code and shows its
+    // drawings; the receipt shows the marked amounts.
+    GameRun box = JugarSinFallos(
+        std::string(kAbrir) + "tap #IconoBoxToBox\nwait 0.5\ndown 0 #Huella\nwait 2.1\nup 0\n" +
+        aceptar +
         Escribir(kBox + "/Bloqueo/Pregunta/Campo", cancion, kBox + "/Bloqueo/Pregunta/Verificar") +
         "tap #CajaDiseno\nwait 0.2\n" +
         Escribir(kBox + "/AlertInputBoxToBox/Tarjeta/Campo", carpeta,
                  kBox + "/AlertInputBoxToBox/Tarjeta/Verificar") +
         "tap #CajaDiseno\nwait 0.2\ndump " + kBox + "/Detalle/Diseno\nkey back\nwait 0.2\n" +
         "tap #CajaTicket\nwait 0.2\ndump " + kBox + "/Detalle/Ticket/Recibo\nquit\n");
-    ASSERT_GE(box.lines.size(), 4u) << box.transcript();
-    EXPECT_EQ(box.lines[0], "false") << "the music opens with " << musica;
-    EXPECT_EQ(box.lines[1], "false") << "the equalizer is solved";
+    ASSERT_GE(box.lines.size(), 2u) << "BoxToBox opens with " << cancion << "\n"
+                                    << box.transcript();
     std::vector<std::string> dibujos;
-    for (size_t i = 2; i + 1 < box.lines.size(); ++i)
+    for (size_t i = 0; i + 1 < box.lines.size(); ++i)
         for (const std::string& linea : LineasAlt(box.lines[i]))
             dibujos.push_back(linea);
     ASSERT_FALSE(dibujos.empty()) << "the design box opens\n" << box.transcript();
