@@ -2,11 +2,10 @@
 // phone and with nothing but a player's gestures: the language, the intro, the pads, the chats,
 // every locked app in an order their gates allow, the camera puzzle, the brightness code, the data
 // switch, a wrong person warned, "try again", the right one, the ending again on a relaunch and
-// "play again". Every answer is typed as the screen showed it just before (a lock's solution
-// clue, a chat bubble, a reveal, a picture's alt text, the calculator's display), never taken
-// from the answers file; where a puzzle is put together from pieces in other apps, the test
-// reads those pieces and works the answer out as a player would, and the person warned is
-// the one the evidence points at.
+// "play again". No lock's solution clue is read: every answer is worked out, as a player works
+// it out, from what the screens showed just before (a chat bubble, a note, a reveal, a picture's
+// alt text, the calculator's display), never taken from the answers file; each step says which
+// screen gave which piece. The person warned is the one the evidence points at.
 //
 // At the end the saved progress and the chat history are written as text and compared with
 // tests/data/playthrough/golden_<lang>.txt, so that any change of behaviour or content shows as
