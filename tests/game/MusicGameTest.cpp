@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/LecturaPantalla.h"
 #include "tests/game/PhoneFixture.h"
 
 namespace zvtest {
@@ -246,6 +247,17 @@ TEST_F(MusicGameTest, RatingsAreThoseOfTheLanguage) {
         for (size_t p = t.find("star_full"); p != std::string::npos; p = t.find("star_full", p + 1))
             ++llenas;
         EXPECT_EQ(llenas, lang == 0 ? 3u : 2u) << t;
+        // A screen reader hears the same: each star's alt text says whether it is lit.
+        const std::string llena = lang == 0 ? "estrella llena" : "full star";
+        size_t estrellas = 0, oidas = 0;
+        for (const std::string& linea : run.lines) {
+            const std::vector<std::string> alt = LineasAlt(linea);
+            if (linea.find("name=\"Estrella") == std::string::npos || alt.empty()) continue;
+            ++estrellas;
+            if (std::find(alt.begin(), alt.end(), llena) != alt.end()) ++oidas;
+        }
+        EXPECT_EQ(estrellas, 5u) << t;
+        EXPECT_EQ(oidas, llenas) << t;
     }
 }
 
