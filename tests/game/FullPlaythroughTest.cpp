@@ -102,7 +102,6 @@ void PrintTo(const Idioma& _idioma, std::ostream* _os) {
     *_os << _idioma.nombre;
 }
 
-const std::string kNotas = "Movil/Apps/AppNotas";
 const std::string kDocs = "Movil/Apps/AppDocumentos";
 const std::string kBox = "Movil/Apps/AppBoxToBox";
 const std::string kMusica = "Movil/Apps/AppMusica";
@@ -343,19 +342,13 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
     // The browser opens with its code and shows the airport's two flight tables; the notes
     // open; the missing food shows the gallery's password; the task list shows the order a tap
     // steps its signs through, and the tasks' captions.
-    const std::string compra = kNotas + "/Detalle/Compra";
     GameRun abre = JugarSinFallos(
         std::string(kAbrir) + "tap #IconoInternet\nwait 0.5\n" +
         Escribir("Movil/Apps/AppInternet/Bloqueo/Campo", internet,
                  "Movil/Apps/AppInternet/Bloqueo/Entrar") +
         "wait 0.5\nvisible Movil/Apps/AppInternet/Bloqueo\ntap #SitioAeropuerto\nwait 0.3\n" +
         aceptar + "dump #TablaSalidas\ndump #TablaLlegadas\nkey back\nwait 0.3\nkey back\n" +
-        "wait 0.5\ntap #IconoNotas\nwait 0.5\n" +
-        Escribir(kNotas + "/Bloqueo/Campo", notas, kNotas + "/Bloqueo/Verificar") +
-        "tap #NotaCompra\nwait 0.2\ntap " + compra + "/Anadir\ntype " + comida + "\nframes 2\n" +
-        "text " + compra + "/ClaveCompra/Clave\nkey back\nwait 0.2\n" +
-        "tap #NotaTareas\nwait 0.2\n" + LeerTareas() + "key back\nwait 0.2\nkey back\nwait 0.5\n" +
-        "quit\n");
+        "wait 0.5\n" + PasoNotas(notas, comida) + "quit\n");
     ASSERT_EQ(abre.lines.size(), 17u) << abre.transcript();
     EXPECT_EQ(abre.lines[0], "false") << "the browser opens";
     const std::vector<std::vector<std::string>> tablas = {LineasAlt(abre.lines[1]),
@@ -414,15 +407,8 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
     const std::vector<int> pasos = ToquesTareas(ciclo, tareas, cosas);
     for (size_t t = 0; t < pasos.size(); ++t)
         ASSERT_GE(pasos[t], 0) << tareas[t];
-    GameRun tareasRun = JugarSinFallos(
-        std::string(kAbrir) + "tap #IconoNotas\nwait 0.5\ntap #NotaTareas\nwait 0.2\n" +
-        TocarTareas(pasos) + "frames 2\ntext " + kNotas +
-        "/Detalle/Tareas/ClaveTareas/Clave\nkey back\nwait 0.2\n" +
-        "key back\nwait 0.5\ntap #IconoDocumentos\nwait 0.5\ntap #DocBilletes\nwait 0.2\n" +
-        Escribir(kDocs + "/AlertInputDocumentos/Tarjeta/Campo", billetes,
-                 kDocs + "/AlertInputDocumentos/Tarjeta/Verificar") +
-        "tap #DocBilletes\nwait 0.2\ndump " + kDocs + "/Detalle/VistaBilletes/Hoja\n" +
-        "key back\nwait 0.2\nkey back\nwait 0.5\nquit\n");
+    GameRun tareasRun =
+        JugarSinFallos(std::string(kAbrir) + PasoTareas(pasos) + PasoBilletes(billetes) + "quit\n");
     ASSERT_EQ(tareasRun.lines.size(), 2u) << tareasRun.transcript();
     const std::string correo = tareasRun.lines[0];
     EXPECT_FALSE(correo.empty());
@@ -518,15 +504,8 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
 
     // BoxToBox opens with the song; the design box takes the illustrator's code and shows its
     // drawings; the receipt shows the marked amounts.
-    GameRun box = JugarSinFallos(
-        std::string(kAbrir) + "tap #IconoBoxToBox\nwait 0.5\ndown 0 #Huella\nwait 2.1\nup 0\n" +
-        aceptar +
-        Escribir(kBox + "/Bloqueo/Pregunta/Campo", cancion, kBox + "/Bloqueo/Pregunta/Verificar") +
-        "tap #CajaDiseno\nwait 0.2\n" +
-        Escribir(kBox + "/AlertInputBoxToBox/Tarjeta/Campo", carpeta,
-                 kBox + "/AlertInputBoxToBox/Tarjeta/Verificar") +
-        "tap #CajaDiseno\nwait 0.2\ndump " + kBox + "/Detalle/Diseno\nkey back\nwait 0.2\n" +
-        "tap #CajaTicket\nwait 0.2\ndump " + kBox + "/Detalle/Ticket/Recibo\nquit\n");
+    GameRun box =
+        JugarSinFallos(std::string(kAbrir) + PasoBoxToBox(aceptar, cancion, carpeta) + "quit\n");
     ASSERT_GE(box.lines.size(), 2u) << "BoxToBox opens with " << cancion << "\n"
                                     << box.transcript();
     std::vector<std::string> dibujos;
@@ -544,8 +523,7 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
     // instructions say types it; the display blinks and then keeps the private box's password.
     const std::string pulsar = Teclear(expresion, TeclasDe(teclas, idioma.teclaEscribe));
     ASSERT_FALSE(pulsar.empty()) << "no key types a character of " << expresion;
-    GameRun calc = JugarSinFallos(std::string(kAbrir) + "tap #IconoCalculadora\nwait 0.5\n" +
-                                  pulsar + "text #Display\nwait 1.2\ntext #Display\nquit\n");
+    GameRun calc = JugarSinFallos(std::string(kAbrir) + PasoCalculadora(pulsar) + "quit\n");
     ASSERT_EQ(calc.lines.size(), 2u) << calc.transcript();
     EXPECT_EQ(calc.lines[0], expresion);
     const std::string privada = calc.lines[1];

@@ -198,6 +198,54 @@ std::string Teclear(const std::string& _texto, const std::map<std::string, std::
     return s;
 }
 
+namespace {
+const std::string kNotas = "Movil/Apps/AppNotas";
+const std::string kDocs = "Movil/Apps/AppDocumentos";
+const std::string kBox = "Movil/Apps/AppBoxToBox";
+}  // namespace
+
+std::string PasoNotas(const std::string& _clave, const std::string& _comida) {
+    const std::string compra = kNotas + "/Detalle/Compra";
+    return "tap #IconoNotas\nwait 0.5\n" +
+           Escribir(kNotas + "/Bloqueo/Campo", _clave, kNotas + "/Bloqueo/Verificar") +
+           "tap #NotaCompra\nwait 0.2\ntap " + compra + "/Anadir\ntype " + _comida +
+           "\nframes 2\ntext " + compra + "/ClaveCompra/Clave\nkey back\nwait 0.2\n" +
+           "tap #NotaTareas\nwait 0.2\n" + LeerTareas() +
+           "key back\nwait 0.2\nkey back\nwait 0.5\n";
+}
+
+std::string PasoTareas(const std::vector<int>& _toques) {
+    return "tap #IconoNotas\nwait 0.5\ntap #NotaTareas\nwait 0.2\n" + TocarTareas(_toques) +
+           "frames 2\ntext " + kNotas + "/Detalle/Tareas/ClaveTareas/Clave\nkey back\nwait 0.2\n" +
+           "key back\nwait 0.5\n";
+}
+
+std::string PasoBilletes(const std::string& _codigo) {
+    return "tap #IconoDocumentos\nwait 0.5\ntap #DocBilletes\nwait 0.2\n" +
+           Escribir(kDocs + "/AlertInputDocumentos/Tarjeta/Campo", _codigo,
+                    kDocs + "/AlertInputDocumentos/Tarjeta/Verificar") +
+           "tap #DocBilletes\nwait 0.2\ndump " + kDocs + "/Detalle/VistaBilletes/Hoja\n" +
+           "key back\nwait 0.2\nkey back\nwait 0.5\n";
+}
+
+std::string PasoBoxToBox(const std::string& _aceptar, const std::string& _cancion,
+                         const std::string& _carpeta) {
+    return "tap #IconoBoxToBox\nwait 0.5\ndown 0 #Huella\nwait 2.1\nup 0\n" + _aceptar +
+           Escribir(kBox + "/Bloqueo/Pregunta/Campo", _cancion,
+                    kBox + "/Bloqueo/Pregunta/Verificar") +
+           "tap #CajaDiseno\nwait 0.2\n" +
+           Escribir(kBox + "/AlertInputBoxToBox/Tarjeta/Campo", _carpeta,
+                    kBox + "/AlertInputBoxToBox/Tarjeta/Verificar") +
+           "tap #CajaDiseno\nwait 0.2\ndump " + kBox + "/Detalle/Diseno\nkey back\nwait 0.2\n" +
+           "tap #CajaTicket\nwait 0.2\ndump " + kBox +
+           "/Detalle/Ticket/Recibo\nkey back\nwait 0.2\nkey back\nwait 0.5\n";
+}
+
+std::string PasoCalculadora(const std::string& _pulsar) {
+    return "tap #IconoCalculadora\nwait 0.5\n" + _pulsar +
+           "text #Display\nwait 1.2\ntext #Display\nkey back\nwait 0.5\n";
+}
+
 std::vector<PantallaVirtual> PantallasCamara() {
     std::ifstream in(std::string(ZV_SOURCE_DIR) + "/content/data/camera/puzzle.xml");
     std::stringstream s;

@@ -80,6 +80,24 @@ std::map<std::string, std::string> TeclasDe(const std::vector<std::string>& _ins
 /// a character has no key.
 std::string Teclear(const std::string& _texto, const std::map<std::string, std::string>& _teclaDe);
 
+/// Steps of the chain that more than one test plays: driver script pieces from the home screen
+/// back to it, each printing what the player reads there.
+/// The notes open with `_clave`; `_comida` added to the shopping list prints its reveal (one
+/// line); then the task list prints what LeerTareas prints.
+std::string PasoNotas(const std::string& _clave, const std::string& _comida);
+/// The tasks tapped to their colours (`_toques` from ToquesTareas) print the list's reveal.
+std::string PasoTareas(const std::vector<int>& _toques);
+/// The documents' tickets take `_codigo` and open: their boarding pass's dump line.
+std::string PasoBilletes(const std::string& _codigo);
+/// BoxToBox: the scan fails (`_aceptar` taps its notice away), `_cancion` answers the security
+/// question, the design box takes `_carpeta` and dumps its drawings, and the receipt's picture
+/// is dumped (the last line).
+std::string PasoBoxToBox(const std::string& _aceptar, const std::string& _cancion,
+                         const std::string& _carpeta);
+/// The calculator: the keys `_pulsar` (from Teclear), its display at once and once it has
+/// blinked (two lines).
+std::string PasoCalculadora(const std::string& _pulsar);
+
 /// Where the camera puzzle's virtual screens stand, from its data: where a player turns to.
 struct PantallaVirtual {
     std::string id;
