@@ -12,6 +12,7 @@
 #include "engine/render/PictureLoader.h"
 #include "engine/render/PngDecoder.h"
 #include "engine/render/RoundPictures.h"
+#include "engine/render/TranslucentFill.h"
 
 namespace eng {
 
@@ -615,6 +616,7 @@ void PictureCache::releaseTextures() {
     // Nothing may still be decoding into a picture whose textures go.
     PictureLoader::instance().stop();
     RoundPictures::instance().clear();
+    TranslucentFill::instance().clear();
     std::lock_guard lock(mutex_);
     // Pictures of the content folder are decoded again on the next renderer.
     for (auto& [name, picture] : pictures_)

@@ -51,7 +51,17 @@ void RenderContext::applyClip() {
 }
 
 bool RenderContext::clippedAway(const Rect& canvasRect) const {
-    SDL_Rect r = toScreenInt(canvasRect);
+    // A mirrored object (a negative scale) has a rectangle of negative size over the same pixels.
+    Rect c = canvasRect;
+    for (int axis = 0; axis < 2; ++axis) {
+        float& min = axis == 0 ? c.min.x : c.min.y;
+        float& size = axis == 0 ? c.size.x : c.size.y;
+        if (size < 0) {
+            min += size;
+            size = -size;
+        }
+    }
+    SDL_Rect r = toScreenInt(c);
     const SDL_Rect screen{0, 0, screenWidth_, screenHeight_};
     SDL_Rect out;
     if (!SDL_IntersectRect(&r, &screen, &out)) return true;

@@ -8,6 +8,7 @@
 #include "engine/core/FrameDirty.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RoundPictures.h"
+#include "engine/render/TranslucentFill.h"
 
 namespace eng {
 
@@ -67,6 +68,10 @@ void Image::draw(RenderContext& ctx) {
         return;
     }
     if (!sprite_) {
+        if (a < 255 && ctx.softwareRenderer() &&
+            TranslucentFill::instance().fill(r, dst, color_, a, ctx.screenWidth(),
+                                             ctx.screenHeight()))
+            return;
         // An opaque colour is a plain fill: blending it would only cost time.
         SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, color_.r, color_.g, color_.b, a);

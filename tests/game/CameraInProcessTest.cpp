@@ -6,9 +6,12 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "apps/media/camera/CameraController.h"
+#include "engine/backend/offscreen/OffscreenBackend.h"
 #include "engine/platform/CameraFeed.h"
 #include "engine/render3d/Camera3D.h"
 #include "engine/ui/AspectRatioFitter.h"
@@ -55,6 +58,27 @@ TEST_F(CameraInProcess, FeedRatioMirrorAndRotation) {
     EXPECT_EQ(rt.localScale().y, -1);
     EXPECT_EQ(rt.rotation(), -90);
     EXPECT_EQ(c->background->source(), c->backCam);
+}
+
+// A feed reported upside down but not turned (a front camera, say) is drawn flipped, not left
+// out: each point of the picture shows on the other side of the screen's middle row.
+TEST_F(CameraInProcess, AFeedUpsideDownIsDrawnFlipped) {
+    std::vector<Uint32> vistos[2];
+    for (bool espejo : {false, true}) {
+        eng::CameraFeed::useFileCamera(TestClips::get().camera720p(), 0, espejo);
+        TelefonoEnProceso t(Semilla{}, "layouts/main.xml", true);
+        t.Jugar(std::string(kAcceder) + "wait 0.3\ndraw\n");
+        ASSERT_EQ(t.Fallos(), 0);
+        SDL_Surface* s = static_cast<eng::OffscreenBackend&>(t.Anfitrion().backend()).surface();
+        // A column left of the virtual screens and clear of the controls, row by row.
+        for (int y = 400; y < 1520; y += 40)
+            vistos[espejo].push_back(
+                static_cast<Uint32*>(s->pixels)[(espejo ? 1919 - y : y) * (s->pitch / 4) + 100]);
+    }
+    EXPECT_EQ(vistos[1], vistos[0]);
+    const Uint32 negro = vistos[0].empty() ? 0 : vistos[0][0] & 0xFF000000;
+    EXPECT_NE(std::count(vistos[1].begin(), vistos[1].end(), negro), std::ssize(vistos[1]))
+        << "the live picture shows, not the black cover";
 }
 
 // Regaining the focus after the camera was allowed makes a new feed, which gets the camera
