@@ -216,7 +216,12 @@ void MobileController::Atras() {
     // An open dialog takes the key as its button would; the app hears it only without one.
     if (eng::Scene* scene = object().scene())
         if (eng::BackKeyButton::pressTopmost(*scene)) return;
-    if (!currentApp) return;
+    // Back with nothing open (the home or the lock screen) leaves the game as it leaves any
+    // phone app: to the background, everything kept.
+    if (!currentApp) {
+        eng::Device::moveToBackground();
+        return;
+    }
     if (atrasEnApp && atrasEnApp(*currentApp)) return;
     ActivarPrincipal();
 }

@@ -13,6 +13,7 @@
 #include "engine/driver/MemoryReport.h"
 #include "engine/driver/Selector.h"
 #include "engine/driver/TreeDump.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Gyroscope.h"
 #include "engine/platform/Preferences.h"
@@ -141,6 +142,7 @@ bool AutomationDriver::runLine(std::string_view line) {
     const std::string_view command = firstWord(rest);
     // Blank lines and comments make scripts readable.
     if (command.empty() || command.front() == '#') return true;
+    if (!comeBackFor(command)) return false;
     bool going = true;
     if (command == "tap") {
         going = tap(rest);
@@ -192,6 +194,10 @@ bool AutomationDriver::runLine(std::string_view line) {
         going = look(rest);
     } else if (command == "focus") {
         going = focus(rest);
+    } else if (command == "app") {
+        going = app(rest);
+    } else if (command == "heard") {
+        heard();
     } else if (command == "quit") {
         if (!parts_.preferences.save()) fail("quit: the preferences could not be saved");
         parts_.engine.requestQuit();
@@ -374,6 +380,7 @@ bool AutomationDriver::wait(std::string_view seconds) {
     }
     // Frames until the game clock has moved on by S (the very first frame of a run is at time 0
     // and moves it by nothing). On the fixed clock that is S x 30 frames, rounded up.
+    if (AppLifecycle::inBackground()) return waitAway(s);
     Time& clock = parts_.engine.time();
     const double target = clock.time() + s;
     if (!clock.deterministic()) {

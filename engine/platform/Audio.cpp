@@ -29,6 +29,8 @@ struct AudioState {
     std::vector<uint64_t> owners;  // token of the last start() on each channel
     uint64_t nextToken = 1;
     std::vector<Audio::Played> log;
+    // Channels paused by suspend(), with the token they had then.
+    std::vector<std::pair<int, uint64_t>> suspended;
 };
 
 AudioState& state() {
@@ -93,6 +95,7 @@ void Audio::shutdown() {
     AudioState& s = state();
     if (s.open) {
         Mix_HaltChannel(-1);
+        s.suspended.clear();
         AudioClip::releaseDecoded();
         Mix_CloseAudio();
         Mix_Quit();
@@ -104,6 +107,32 @@ void Audio::shutdown() {
 
 bool Audio::deviceOpen() {
     return state().open;
+}
+
+void Audio::suspend() {
+    AudioState& s = state();
+    if (!s.open) return;
+    for (int ch = 0; ch < static_cast<int>(s.owners.size()); ++ch) {
+        if (!Mix_Playing(ch) || Mix_Paused(ch)) continue;
+        Mix_Pause(ch);
+        s.suspended.emplace_back(ch, s.owners[static_cast<size_t>(ch)]);
+    }
+}
+
+void Audio::resumeSuspended() {
+    AudioState& s = state();
+    for (const auto& [channel, token] : s.suspended)
+        if (s.open && owns(channel, token) && Mix_Paused(channel)) Mix_Resume(channel);
+    s.suspended.clear();
+}
+
+int Audio::channelsHeard() {
+    AudioState& s = state();
+    if (!s.open) return 0;
+    int heard = 0;
+    for (int ch = 0; ch < static_cast<int>(s.owners.size()); ++ch)
+        if (Mix_Playing(ch) && !Mix_Paused(ch)) ++heard;
+    return heard;
 }
 
 const std::vector<Audio::Played>& Audio::playedLog() {

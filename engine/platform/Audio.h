@@ -36,6 +36,15 @@ class Audio {
     /// True when the device is open (sound is really mixed).
     static bool deviceOpen();
 
+    /// The game goes to the background: every channel that is heard now pauses where it is.
+    /// What the game had paused itself stays as it was.
+    static void suspend();
+    /// Back in the foreground: the channels suspend() paused go on from where they were (those
+    /// stopped or taken by another sound meanwhile stay quiet).
+    static void resumeSuspended();
+    /// Channels mixing sound now (playing and not paused); 0 without a device.
+    static int channelsHeard();
+
     /// Calls recorded since the start or the last clearPlayedLog(), oldest first. The log keeps
     /// the most recent few thousand entries.
     static const std::vector<Played>& playedLog();

@@ -61,6 +61,21 @@ std::vector<int> EventSystem::pressedPointers() const {
     return ids;
 }
 
+void EventSystem::cancelPointers() {
+    std::erase_if(pending_, [](const InputEvent& e) {
+        return e.kind == InputEvent::Kind::PointerDown || e.kind == InputEvent::Kind::PointerUp ||
+               e.kind == InputEvent::Kind::PointerMove;
+    });
+    auto presses = std::move(presses_);
+    presses_.clear();
+    for (auto& [id, press] : presses) {
+        const PointerEvent pe{id, press.last, {0, 0}};
+        if (press.dragging)
+            if (Object* d = press.dragHandler.get()) handlerOf<DragHandler>(*d)->onEndDrag(pe);
+        if (Object* u = press.upHandler.get()) handlerOf<PointerUpHandler>(*u)->onPointerUp(pe);
+    }
+}
+
 void EventSystem::dispatchInput(Scene& scene) {
     auto events = std::move(pending_);
     pending_.clear();

@@ -55,6 +55,11 @@ class EventSystem : public FrameSystem {
         if (pinnedRelease_) pinnedRelease_();
     }
 
+    /// Lifts every finger without a click, as a phone does when a call or another app takes the
+    /// screen: what a finger holds (a drag, a hold button) is let go, and pointer input queued
+    /// but not yet dispatched is dropped, so no press is left without its release.
+    void cancelPointers();
+
     /// Fingers currently pressed, by id.
     std::vector<int> pressedPointers() const;
 

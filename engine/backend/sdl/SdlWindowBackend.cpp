@@ -6,7 +6,9 @@
 
 #include "engine/backend/sdl/SdlSensors.h"
 #include "engine/core/FrameDirty.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/DebugLog.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Gyroscope.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/EventSystem.h"
@@ -20,6 +22,37 @@ constexpr int kFirstTouchFinger = 2;
 // The simulated gyroscope: degrees per arrow key press and per pixel dragged.
 constexpr float kKeyTurn = 4.0f;
 constexpr float kDragTurn = 0.25f;
+
+// The moments of the application's life the platform reports, in the game's terms.
+bool lifecycleEvent(Uint32 type, AppLifecycle::Event& event) {
+    switch (type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            event = AppLifecycle::Event::EnterBackground;
+            return true;
+        // Only once the game is back may it draw again (iOS): not at "will enter".
+        case SDL_APP_DIDENTERFOREGROUND:
+            event = AppLifecycle::Event::EnterForeground;
+            return true;
+        case SDL_APP_LOWMEMORY:
+            event = AppLifecycle::Event::LowMemory;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// iOS may suspend the game right after telling it that it leaves, before the next look at the
+// event queue: the event is acted on as it is sent, when it is sent on the game's own thread.
+// (Android sends it from its own thread; the game's loop takes it from the queue then.)
+int SDLCALL actOnLeaving(void* gameThread, SDL_Event* e) {
+    AppLifecycle::Event event;
+    if (e->type != SDL_APP_LOWMEMORY && lifecycleEvent(e->type, event) &&
+        SDL_ThreadID() == *static_cast<SDL_threadID*>(gameThread) &&
+        event == AppLifecycle::Event::EnterBackground)
+        AppLifecycle::notify(event);
+    return 1;
+}
 }  // namespace
 
 SdlWindowBackend::SdlWindowBackend(int width, int height) {
@@ -29,6 +62,11 @@ SdlWindowBackend::SdlWindowBackend(int width, int height) {
     // Android's back button arrives as SDLK_AC_BACK (the phone's back key) instead of closing
     // the activity.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // On Android the game's loop goes on in the background (drawing nothing) rather than
+    // blocking inside SDL, so that it saves and pauses itself when it leaves, not when it is
+    // back; SDL still pauses the audio device meanwhile.
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE_PAUSEAUDIO, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         DebugLog::errorf("No video: %s", SDL_GetError());
         return;
@@ -51,9 +89,15 @@ SdlWindowBackend::SdlWindowBackend(int width, int height) {
         dpi_ = ddpi;
     updateViewport();
     if (!Gyroscope::simulated()) sensors_ = std::make_unique<SdlSensors>();
+    gameThread_ = SDL_ThreadID();
+    // Android's SDL sends the game to the home screen this way, keeping it alive.
+    Device::setBackgroundHandler([w = window_] { SDL_MinimizeWindow(w); });
+    SDL_AddEventWatch(&actOnLeaving, &gameThread_);
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
+    SDL_DelEventWatch(&actOnLeaving, &gameThread_);
+    Device::setBackgroundHandler(nullptr);
     sensors_.reset();
     // Shared pictures keep textures of this renderer: they go before it does.
     PictureCache::instance().releaseTextures();
@@ -179,6 +223,14 @@ bool SdlWindowBackend::pumpEvents(EventSystem& events) {
                 running = false;
                 break;
             case SDL_WINDOWEVENT:
+                // A minimised desktop window is a phone game in the background.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    AppLifecycle::notify(AppLifecycle::Event::EnterBackground);
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED))
+                        AppLifecycle::notify(AppLifecycle::Event::EnterForeground);
+                }
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     updateViewport();
@@ -190,6 +242,13 @@ bool SdlWindowBackend::pumpEvents(EventSystem& events) {
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+            case SDL_APP_LOWMEMORY: {
+                AppLifecycle::Event event;
+                if (lifecycleEvent(e.type, event)) AppLifecycle::notify(event);
+                break;
+            }
             case SDL_APP_TERMINATING:
                 if (onBackground) onBackground();
                 break;

@@ -51,6 +51,7 @@ class SdlWindowBackend : public Backend {
     bool pinned_ = false;
     Vec2 pinAt_{0, 0};
     bool gyroDrag_ = false;
+    SDL_threadID gameThread_ = 0;
     std::unique_ptr<SdlSensors> sensors_;
 };
 
