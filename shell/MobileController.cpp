@@ -183,6 +183,9 @@ void MobileController::OpenAjustesApp(eng::Object* _app) {
 }
 
 void MobileController::ActivarPrincipal() {
+    // A keyboard opened for the app (the notes' shopping line) does not stay up over the home
+    // screen.
+    if (keyboard) keyboard->close();
     if (top)
         if (auto* image = top->getComponent<eng::Image>()) image->setColor(eng::Color{0, 0, 0, 0});
     Activar(currentApp, false);

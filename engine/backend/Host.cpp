@@ -18,6 +18,7 @@
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Gyroscope.h"
+#include "engine/platform/Keyboard.h"
 #include "engine/platform/RenderTexture.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/Picture.h"
@@ -137,6 +138,8 @@ void Host::react(AppLifecycle::Event event) {
             engine_->time().resync(backend_->wallClock());
             Audio::resumeSuspended();
             Device::notifyFocus(true);
+            // The system put the keyboard away with the game: the field typed into has it back.
+            Keyboard::show();
             ui_->forceRedraw();
             FrameDirty::mark();
             break;

@@ -58,7 +58,9 @@ bool AutomationDriver::app(std::string_view args) {
 }
 
 void AutomationDriver::heard() {
-    out_ << Audio::channelsHeard() << '\n';
+    for (const std::string& clip : Audio::heard())
+        out_ << clip << '\n';
+    out_ << "end\n";
 }
 
 bool AutomationDriver::waitAway(double seconds) {

@@ -26,7 +26,8 @@ struct AudioState {
     bool tried = false;
     bool open = false;
     bool subsystemStarted = false;
-    std::vector<uint64_t> owners;  // token of the last start() on each channel
+    std::vector<uint64_t> owners;    // token of the last start() on each channel
+    std::vector<std::string> clips;  // and the asset it played
     uint64_t nextToken = 1;
     std::vector<Audio::Played> log;
     // Channels paused by suspend(), with the token they had then.
@@ -103,6 +104,7 @@ void Audio::shutdown() {
     if (s.subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.tried = s.open = s.subsystemStarted = false;
     s.owners.clear();
+    s.clips.clear();
 }
 
 bool Audio::deviceOpen() {
@@ -126,13 +128,17 @@ void Audio::resumeSuspended() {
     s.suspended.clear();
 }
 
-int Audio::channelsHeard() {
+std::vector<std::string> Audio::heard() {
     AudioState& s = state();
-    if (!s.open) return 0;
-    int heard = 0;
+    std::vector<std::string> clips;
+    if (!s.open) return clips;
     for (int ch = 0; ch < static_cast<int>(s.owners.size()); ++ch)
-        if (Mix_Playing(ch) && !Mix_Paused(ch)) ++heard;
-    return heard;
+        if (Mix_Playing(ch) && !Mix_Paused(ch))
+            clips.push_back(static_cast<size_t>(ch) < s.clips.size()
+                                ? s.clips[static_cast<size_t>(ch)]
+                                : std::string());
+    std::sort(clips.begin(), clips.end());
+    return clips;
 }
 
 const std::vector<Audio::Played>& Audio::playedLog() {
@@ -176,7 +182,8 @@ int Audio::mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
 }
 
-int Audio::start(Mix_Chunk* chunk, bool loop, float volume, uint64_t& token) {
+int Audio::start(Mix_Chunk* chunk, bool loop, float volume, uint64_t& token,
+                 const std::string& clip) {
     AudioState& s = state();
     if (!s.open || !chunk) return -1;
     // The channel is picked first so that its volume is right from the first sample.
@@ -192,6 +199,8 @@ int Audio::start(Mix_Chunk* chunk, bool loop, float volume, uint64_t& token) {
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return -1;
     token = s.nextToken++;
     s.owners[static_cast<size_t>(channel)] = token;
+    if (s.clips.size() < s.owners.size()) s.clips.resize(s.owners.size());
+    s.clips[static_cast<size_t>(channel)] = clip;
     return channel;
 }
 

@@ -47,6 +47,11 @@ InputField* EventSystem::focused() const {
 
 void EventSystem::setFocused(InputField* field) {
     InputField* old = focused();
+    // A focused field destroyed with its screen cannot close its keyboard: it is closed here, so
+    // a phone's keyboard does not stay up over what comes next.
+    if (focused_ && !old && !field)
+        if (auto k = Keyboard::active()) k->close();
+    if (!old) focused_ = nullptr;
     if (old == field) return;
     focused_ = field;
     focusedObject_ = field ? ObjectRef(&field->object()) : ObjectRef();
@@ -93,6 +98,9 @@ void EventSystem::dispatchInput(Scene& scene) {
             case InputEvent::Kind::Text:
                 if (auto* f = focused()) f->insertText(e.text);
                 Keyboard::type(e.text);
+                break;
+            case InputEvent::Kind::Compose:
+                if (auto* f = focused()) f->setComposition(e.text);
                 break;
             case InputEvent::Kind::Backspace:
                 if (auto* f = focused()) f->backspace();

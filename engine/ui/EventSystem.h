@@ -16,7 +16,17 @@ class InputField;
 
 /// Raw input of a frame, queued by the backend or the automation driver (screen pixels, y down).
 struct InputEvent {
-    enum class Kind { PointerDown, PointerUp, PointerMove, Text, Backspace, Back, Submit, Scroll };
+    enum class Kind {
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        Text,
+        Compose,  // an input method's word in the making (text), not typed yet
+        Backspace,
+        Back,
+        Submit,
+        Scroll
+    };
     Kind kind;
     int pointerId = 0;
     Vec2 pixels;
@@ -32,6 +42,7 @@ class EventSystem : public FrameSystem {
     ~EventSystem() override;
 
     static EventSystem* current();
+    const UiSystem& ui() const { return ui_; }
 
     void queue(InputEvent e) { pending_.push_back(std::move(e)); }
     void dispatchInput(Scene& scene) override;

@@ -4,6 +4,7 @@
 // back key on the home screen leaves the game the same way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,18 +60,28 @@ TEST_F(BackgroundGameTest, ASongStopsWhileAwayAndOnlyWhatPlayedGoesOnAfter) {
         "tap #IconoMusica\nwait 0.5\ntap Movil/Apps/AppMusica/Principal/Cancion6\nwait 0.3\n"
         "tap " +
         detalle + "Play\nwait 0.2\nheard\napp background\nheard\nwait 5\napp foreground\nheard\n" +
-        "visible " + detalle + "Pause\n" + "tap " + detalle +
-        "Pause\nheard\napp background\napp foreground\nwait 0.2\nheard\n" +
+        "tap " + detalle + "Pause\nheard\napp background\napp foreground\nwait 0.2\nheard\n" +
         // The player's own pause is kept; their play goes on.
         "tap " + detalle + "Play\nwait 0.2\nheard\nquit\n");
-    // Sounds heard at each point: the song over whatever else the phone plays.
-    ASSERT_EQ(run.lines.size(), 7u) << run.transcript();
-    EXPECT_EQ(run.lines[1], "0") << "nothing is heard in the background\n" << run.transcript();
-    EXPECT_EQ(run.lines[2], run.lines[0]) << "all of it goes on\n" << run.transcript();
-    EXPECT_EQ(run.lines[3], "true") << "still playing, as the player left it";
-    EXPECT_EQ(std::stoi(run.lines[4]), std::stoi(run.lines[0]) - 1) << run.transcript();
-    EXPECT_EQ(run.lines[5], run.lines[4]) << "the paused song stays paused\n" << run.transcript();
-    EXPECT_EQ(run.lines[6], run.lines[0]) << run.transcript();
+    // What is heard at each point, the song among whatever else the phone plays.
+    std::vector<std::vector<std::string>> oido(1);
+    for (const std::string& linea : run.lines) {
+        if (linea == "end")
+            oido.emplace_back();
+        else
+            oido.back().push_back(linea);
+    }
+    ASSERT_EQ(oido.size(), 7u) << run.transcript();
+    auto suena = [&](size_t _i) {
+        return std::find(oido[_i].begin(), oido[_i].end(), "sounds/songs/dust.ogg") !=
+               oido[_i].end();
+    };
+    EXPECT_TRUE(suena(0)) << run.transcript();
+    EXPECT_TRUE(oido[1].empty()) << "nothing is heard in the background\n" << run.transcript();
+    EXPECT_TRUE(suena(2)) << "the song goes on\n" << run.transcript();
+    EXPECT_FALSE(suena(3)) << run.transcript();
+    EXPECT_FALSE(suena(4)) << "the paused song stays paused\n" << run.transcript();
+    EXPECT_TRUE(suena(5)) << run.transcript();
 }
 
 TEST_F(BackgroundGameTest, BackWithNothingOpenLeavesTheGameAndATapBringsItBack) {

@@ -6,6 +6,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Types.h"
+#include "engine/platform/Keyboard.h"
 
 namespace eng {
 
@@ -39,6 +40,8 @@ class SdlWindowBackend : public Backend {
     void updateViewport();
     void toggleFullScreen();
     Vec2 toArea(int x, int y) const;
+    // A rectangle of the drawing area in the window's coordinates.
+    KeyboardHandle::Area toWindow(KeyboardHandle::Area a) const;
     void togglePin(EventSystem& events, Vec2 at);
     bool turnGyro(const SDL_Event& e);
 
