@@ -154,6 +154,13 @@ void MobileController::Mostrar(eng::Object* _app) {
     currentApp = _app;
     _app->setActive(true);
     Activar(principal, false);
+    IgnorarSegundoToque();
+}
+
+void MobileController::IgnorarSegundoToque() {
+    // A double tap on an icon (or on an app's back arrow) opens or closes once: its second tap
+    // does not press what the new screen has under the finger.
+    if (auto* eventos = eng::EventSystem::current()) eventos->ignoreSecondTap(kDobleToque);
 }
 
 void MobileController::AbrirConPuerta(eng::Object* _app, PuertasApps::Puerta _puerta) {
@@ -191,6 +198,7 @@ void MobileController::ActivarPrincipal() {
     Activar(currentApp, false);
     currentApp = nullptr;
     Activar(principal, true);
+    IgnorarSegundoToque();
 }
 
 void MobileController::PuzzleGameController(bool _condition) {

@@ -125,10 +125,21 @@ void EventSystem::dispatchInput(Scene& scene) {
         setFocused(nullptr);
 }
 
+void EventSystem::ignoreSecondTap(double seconds) {
+    // Only a tap has a second half: a change made by the back key or by time arms nothing.
+    if (!clicking_) return;
+    if (Engine* engine = Engine::current()) ignoreNearUntil_ = engine->time().time() + seconds;
+}
+
 void EventSystem::down(Scene& scene, const InputEvent& e) {
     if (presses_.count(e.pointerId))
         up(scene, InputEvent{InputEvent::Kind::PointerUp, e.pointerId, e.pixels, {}});
     const Vec2 p = ui_.screenToCanvas(e.pixels);
+    // A finger's width, in canvas units (a phone's screen is 1080 wide).
+    constexpr float kSameSpot = 80.0f;
+    if (Engine* engine = Engine::current(); engine && engine->time().time() < ignoreNearUntil_ &&
+                                            glm::length(p - lastClick_) < kSameSpot)
+        return;
     Object* target = ui_.raycast(scene, p);
     Press press;
     press.last = p;
@@ -168,7 +179,11 @@ void EventSystem::up(Scene& scene, const InputEvent& e) {
     Object* releasedOn = ui_.raycast(scene, p);
     if (nearest<PointerClickHandler>(releasedOn) != clickObject) return;
     selected_ = clickObject->ref();
+    lastClick_ = p;
+    ignoreNearUntil_ = -1;
+    clicking_ = true;
     handlerOf<PointerClickHandler>(*clickObject)->onPointerClick(pe);
+    clicking_ = false;
 }
 
 void EventSystem::move(const InputEvent& e) {

@@ -71,6 +71,11 @@ class EventSystem : public FrameSystem {
     /// but not yet dispatched is dropped, so no press is left without its release.
     void cancelPointers();
 
+    /// Called from a click's handler: the tap changed the whole screen (opened or closed an
+    /// app), so for `seconds` a press near where it was is the second half of a double tap and
+    /// is ignored, rather than landing on whatever the new screen has there. Elsewhere, nothing.
+    void ignoreSecondTap(double seconds);
+
     /// Fingers currently pressed, by id.
     std::vector<int> pressedPointers() const;
 
@@ -90,6 +95,9 @@ class EventSystem : public FrameSystem {
 
     UiSystem& ui_;
     std::vector<InputEvent> pending_;
+    Vec2 lastClick_{0, 0};         // canvas units, where the last click was released
+    double ignoreNearUntil_ = -1;  // game time
+    bool clicking_ = false;        // a click's handler is running
     std::map<int, Press> presses_;
     ObjectRef selected_;
     ObjectRef focusedObject_;

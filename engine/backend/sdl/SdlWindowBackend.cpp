@@ -116,13 +116,17 @@ SdlWindowBackend::~SdlWindowBackend() {
 
 void SdlWindowBackend::updateViewport() {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // A window with no area (minimised on some desktops) keeps the last layout.
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
     // The largest 9:16 area that fits; the rest is bars.
     int vw = w, vh = w * 16 / 9;
     if (vh > h) {
         vh = h;
         vw = h * 9 / 16;
     }
+    // A window smaller than a phone's pixel still shows one.
+    vw = std::max(vw, 1);
+    vh = std::max(vh, 1);
     const SDL_Rect v{(w - vw) / 2, (h - vh) / 2, vw, vh};
     if (v.x != viewport_.x || v.y != viewport_.y || v.w != viewport_.w || v.h != viewport_.h) {
         viewport_ = v;

@@ -35,6 +35,9 @@ class SdlWindowBackend : public Backend {
     bool pinned() const { return pinned_; }
     /// True when the drawing area changed size since the last call.
     bool takeResized();
+    SDL_Window* window() const { return window_; }
+    /// The phone's area inside the window, in the renderer's pixels.
+    const SDL_Rect& area() const { return viewport_; }
 
   private:
     void updateViewport();
