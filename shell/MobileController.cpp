@@ -154,6 +154,13 @@ void MobileController::Mostrar(eng::Object* _app) {
     currentApp = _app;
     _app->setActive(true);
     Activar(principal, false);
+    IgnorarSegundoToque();
+}
+
+void MobileController::IgnorarSegundoToque() {
+    // A double tap on an icon (or on an app's back arrow) opens or closes once: its second tap
+    // does not press what the new screen has under the finger.
+    if (auto* eventos = eng::EventSystem::current()) eventos->ignoreSecondTap(kDobleToque);
 }
 
 void MobileController::AbrirConPuerta(eng::Object* _app, PuertasApps::Puerta _puerta) {
@@ -183,11 +190,15 @@ void MobileController::OpenAjustesApp(eng::Object* _app) {
 }
 
 void MobileController::ActivarPrincipal() {
+    // A keyboard opened for the app (the notes' shopping line) does not stay up over the home
+    // screen.
+    if (keyboard) keyboard->close();
     if (top)
         if (auto* image = top->getComponent<eng::Image>()) image->setColor(eng::Color{0, 0, 0, 0});
     Activar(currentApp, false);
     currentApp = nullptr;
     Activar(principal, true);
+    IgnorarSegundoToque();
 }
 
 void MobileController::PuzzleGameController(bool _condition) {
@@ -216,7 +227,12 @@ void MobileController::Atras() {
     // An open dialog takes the key as its button would; the app hears it only without one.
     if (eng::Scene* scene = object().scene())
         if (eng::BackKeyButton::pressTopmost(*scene)) return;
-    if (!currentApp) return;
+    // Back with nothing open (the home or the lock screen) leaves the game as it leaves any
+    // phone app: to the background, everything kept.
+    if (!currentApp) {
+        eng::Device::moveToBackground();
+        return;
+    }
     if (atrasEnApp && atrasEnApp(*currentApp)) return;
     ActivarPrincipal();
 }

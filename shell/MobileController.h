@@ -90,6 +90,10 @@ class MobileController : public eng::BehaviourOf<MobileController>, public Servi
     void OpenTelefono(eng::Object* _app);
     void OpenAjustesApp(eng::Object* _app);
     void ActivarPrincipal() override;
+    /// How long after an app opens or closes a tap on the same spot counts as the second half of
+    /// a double tap (seconds).
+    static constexpr double kDobleToque = 0.3;
+    void IgnorarSegundoToque();
     eng::Object* Top() const override { return top; }
     eng::Object* getCurrentApp() const override { return currentApp; }
     void setCurrentApp(eng::Object* _app) { currentApp = _app; }

@@ -8,7 +8,9 @@
 
 #include "engine/backend/offscreen/OffscreenBackend.h"
 #include "engine/backend/sdl/SdlWindowBackend.h"
+#include "engine/core/FrameDirty.h"
 #include "engine/platform/AllocatorTuning.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/AudioClip.h"
@@ -16,6 +18,7 @@
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Gyroscope.h"
+#include "engine/platform/Keyboard.h"
 #include "engine/platform/RenderTexture.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/Picture.h"
@@ -29,7 +32,18 @@ namespace eng {
 
 namespace {
 Host* gHost = nullptr;
+
+// The system is short of memory: the pictures and the texts' drawings that are not on screen go
+// now, whatever the budgets allow (they are read and drawn again when shown).
+void releaseUnseen() {
+    PictureCache& pictures = PictureCache::instance();
+    const size_t budget = pictures.budget();
+    pictures.setBudget(0);
+    pictures.trim(1);
+    pictures.setBudget(budget);
+    Text::releaseUnseenTextures(pictures.frame(), 0);
 }
+}  // namespace
 
 // Camera feeds take the picture due in this frame before the screen is drawn; long sounds no
 // longer heard give their samples back.
@@ -100,9 +114,46 @@ Host::Host(const Options& options) : prefs_(Preferences::inMemory()) {
         if (!focused) prefs_.save();
         Device::notifyFocus(focused);
     };
+    lifecycleListener_ = AppLifecycle::addListener([this](AppLifecycle::Event e) { react(e); });
+}
+
+void Host::react(AppLifecycle::Event event) {
+    using E = AppLifecycle::Event;
+    switch (event) {
+        case E::EnterBackground:
+            // A phone may kill a game in the background without warning: keep everything now.
+            prefs_.save();
+            // What the player hears stops where it is; fingers on the glass are lifted (a hold
+            // does not go on, nor completes, while the player is away); the camera goes back to
+            // the system. Nothing is drawn until the game is back (iOS ends a game that draws
+            // in the background).
+            Audio::suspend();
+            events_->cancelPointers();
+            backend_->releasePinned(*events_);
+            Device::notifyFocus(false);
+            break;
+        case E::EnterForeground:
+            // The time away is no game time: a reply on its way, a timed reveal, a tween and a
+            // playing clip go on from where they were, nothing fires at once or is skipped.
+            engine_->time().resync(backend_->wallClock());
+            Audio::resumeSuspended();
+            Device::notifyFocus(true);
+            // The system put the keyboard away with the game: the field typed into has it back.
+            Keyboard::show();
+            ui_->forceRedraw();
+            FrameDirty::mark();
+            break;
+        case E::LowMemory:
+            // Everything that can be read again is dropped: pictures and texts not on screen.
+            releaseUnseen();
+            break;
+    }
 }
 
 Host::~Host() {
+    AppLifecycle::removeListener(lifecycleListener_);
+    // The next game of this process starts in the foreground.
+    AppLifecycle::notify(AppLifecycle::Event::EnterForeground);
     if (engine_) engine_->scenes().clear();
     prefs_.save();
     Text::setServices(nullptr);
@@ -121,6 +172,8 @@ Host::~Host() {
 
 bool Host::step() {
     if (!backend_->pumpEvents(*events_)) return false;
+    // Away from the screen the game stands still: no frame, no drawing, until it is back.
+    if (AppLifecycle::inBackground()) return !engine_->quitRequested() && !Device::quitRequested();
     if (auto* w = dynamic_cast<SdlWindowBackend*>(backend_.get()); w && w->takeResized()) {
         ui_->setScreenSize(w->width(), w->height());
         Device::setScreen(w->width(), w->height(), w->dpi());
@@ -141,6 +194,12 @@ int Host::run() {
             std::chrono::duration<double>(1.0 / engine_->time().targetFrameRate()));
         due += period;
         const auto now = Clock::now();
+        // In the background only the platform's events are looked at, a few times a second.
+        if (AppLifecycle::inBackground()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            due = Clock::now();
+            continue;
+        }
         // Fell behind by more than a frame (a long frame, the window dragged): start again from
         // now instead of running the missed frames back to back.
         if (now > due + period) due = now;

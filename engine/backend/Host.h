@@ -5,6 +5,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -44,7 +45,9 @@ class Host {
 
   private:
     class MediaFrames;
+    void react(AppLifecycle::Event event);
     bool ok_ = false;
+    int lifecycleListener_ = 0;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<UiSystem> ui_;

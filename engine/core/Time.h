@@ -31,6 +31,11 @@ class Time {
     /// Starts the next frame. `wallSeconds` is the host's clock (ignored when deterministic).
     void beginFrame(double wallSeconds);
 
+    /// The game comes back from the background: the wall clock's next reading counts from
+    /// `wallSeconds`, so the time away is no game time (nothing due fires unseen) and the next
+    /// frame is an ordinary one.
+    void resync(double wallSeconds) { lastWall_ = wallSeconds; }
+
     /// Number of fixed updates due in this frame (50 Hz).
     int fixedStepsDue();
 

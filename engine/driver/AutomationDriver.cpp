@@ -13,6 +13,7 @@
 #include "engine/driver/MemoryReport.h"
 #include "engine/driver/Selector.h"
 #include "engine/driver/TreeDump.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Gyroscope.h"
 #include "engine/platform/Preferences.h"
@@ -141,6 +142,7 @@ bool AutomationDriver::runLine(std::string_view line) {
     const std::string_view command = firstWord(rest);
     // Blank lines and comments make scripts readable.
     if (command.empty() || command.front() == '#') return true;
+    if (!comeBackFor(command)) return false;
     bool going = true;
     if (command == "tap") {
         going = tap(rest);
@@ -158,6 +160,15 @@ bool AutomationDriver::runLine(std::string_view line) {
             text.remove_suffix(1);
         text.remove_prefix(std::min(text.size(), text.find(command) + command.size() + 1));
         going = type(text);
+    } else if (command == "compose") {
+        // Like `type`: the rest of the line as written; nothing after it ends the composing.
+        std::string_view text = line;
+        while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
+            text.remove_suffix(1);
+        text.remove_prefix(std::min(text.size(), text.find(command) + command.size() + 1));
+        going = compose(text);
+    } else if (command == "keyboard") {
+        keyboard();
     } else if (command == "key") {
         going = key(rest);
     } else if (command == "wheel") {
@@ -192,6 +203,10 @@ bool AutomationDriver::runLine(std::string_view line) {
         going = look(rest);
     } else if (command == "focus") {
         going = focus(rest);
+    } else if (command == "app") {
+        going = app(rest);
+    } else if (command == "heard") {
+        heard();
     } else if (command == "quit") {
         if (!parts_.preferences.save()) fail("quit: the preferences could not be saved");
         parts_.engine.requestQuit();
@@ -374,6 +389,7 @@ bool AutomationDriver::wait(std::string_view seconds) {
     }
     // Frames until the game clock has moved on by S (the very first frame of a run is at time 0
     // and moves it by nothing). On the fixed clock that is S x 30 frames, rounded up.
+    if (AppLifecycle::inBackground()) return waitAway(s);
     Time& clock = parts_.engine.time();
     const double target = clock.time() + s;
     if (!clock.deterministic()) {

@@ -26,7 +26,8 @@ class UiSystem;
 ///
 ///     tap SEL | down N SEL | up N | type TEXT | key back | wait S | frames N
 ///     text SEL | visible SEL | dump [SEL] | prefs | shot FILE | quit
-///     look YAW PITCH | focus lost|gained
+///     look YAW PITCH | focus lost|gained | app [background|foreground|lowmemory] | heard
+///     keyboard | compose TEXT
 ///
 /// Input goes through the real path: pointer events in screen pixels queued on the event system
 /// and dispatched in the next frame, so whatever lies on top of the named object receives them.
@@ -91,6 +92,16 @@ class AutomationDriver {
     void shot(std::string_view file);
     bool look(std::string_view args);
     bool focus(std::string_view args);
+    // A phone player's habits (LifecycleCommands.cpp).
+    bool app(std::string_view args);
+    void heard();
+    /// Touching or typing into a game in the background brings it back first, as a player
+    /// opening it again does (one frame runs). False once the game has ended.
+    bool comeBackFor(std::string_view command);
+    bool waitAway(double seconds);
+    // The on-screen keyboard (KeyboardCommands.cpp).
+    void keyboard();
+    bool compose(std::string_view text);
 
     Parts parts_;
     std::ostream& out_;

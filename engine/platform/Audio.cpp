@@ -26,9 +26,12 @@ struct AudioState {
     bool tried = false;
     bool open = false;
     bool subsystemStarted = false;
-    std::vector<uint64_t> owners;  // token of the last start() on each channel
+    std::vector<uint64_t> owners;    // token of the last start() on each channel
+    std::vector<std::string> clips;  // and the asset it played
     uint64_t nextToken = 1;
     std::vector<Audio::Played> log;
+    // Channels paused by suspend(), with the token they had then.
+    std::vector<std::pair<int, uint64_t>> suspended;
 };
 
 AudioState& state() {
@@ -93,6 +96,7 @@ void Audio::shutdown() {
     AudioState& s = state();
     if (s.open) {
         Mix_HaltChannel(-1);
+        s.suspended.clear();
         AudioClip::releaseDecoded();
         Mix_CloseAudio();
         Mix_Quit();
@@ -100,10 +104,41 @@ void Audio::shutdown() {
     if (s.subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.tried = s.open = s.subsystemStarted = false;
     s.owners.clear();
+    s.clips.clear();
 }
 
 bool Audio::deviceOpen() {
     return state().open;
+}
+
+void Audio::suspend() {
+    AudioState& s = state();
+    if (!s.open) return;
+    for (int ch = 0; ch < static_cast<int>(s.owners.size()); ++ch) {
+        if (!Mix_Playing(ch) || Mix_Paused(ch)) continue;
+        Mix_Pause(ch);
+        s.suspended.emplace_back(ch, s.owners[static_cast<size_t>(ch)]);
+    }
+}
+
+void Audio::resumeSuspended() {
+    AudioState& s = state();
+    for (const auto& [channel, token] : s.suspended)
+        if (s.open && owns(channel, token) && Mix_Paused(channel)) Mix_Resume(channel);
+    s.suspended.clear();
+}
+
+std::vector<std::string> Audio::heard() {
+    AudioState& s = state();
+    std::vector<std::string> clips;
+    if (!s.open) return clips;
+    for (int ch = 0; ch < static_cast<int>(s.owners.size()); ++ch)
+        if (Mix_Playing(ch) && !Mix_Paused(ch))
+            clips.push_back(static_cast<size_t>(ch) < s.clips.size()
+                                ? s.clips[static_cast<size_t>(ch)]
+                                : std::string());
+    std::sort(clips.begin(), clips.end());
+    return clips;
 }
 
 const std::vector<Audio::Played>& Audio::playedLog() {
@@ -147,7 +182,8 @@ int Audio::mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
 }
 
-int Audio::start(Mix_Chunk* chunk, bool loop, float volume, uint64_t& token) {
+int Audio::start(Mix_Chunk* chunk, bool loop, float volume, uint64_t& token,
+                 const std::string& clip) {
     AudioState& s = state();
     if (!s.open || !chunk) return -1;
     // The channel is picked first so that its volume is right from the first sample.
@@ -163,6 +199,8 @@ int Audio::start(Mix_Chunk* chunk, bool loop, float volume, uint64_t& token) {
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return -1;
     token = s.nextToken++;
     s.owners[static_cast<size_t>(channel)] = token;
+    if (s.clips.size() < s.owners.size()) s.clips.resize(s.owners.size());
+    s.clips[static_cast<size_t>(channel)] = clip;
     return channel;
 }
 

@@ -36,6 +36,16 @@ class Audio {
     /// True when the device is open (sound is really mixed).
     static bool deviceOpen();
 
+    /// The game goes to the background: every channel that is heard now pauses where it is.
+    /// What the game had paused itself stays as it was.
+    static void suspend();
+    /// Back in the foreground: the channels suspend() paused go on from where they were (those
+    /// stopped or taken by another sound meanwhile stay quiet).
+    static void resumeSuspended();
+    /// The clips mixing sound now (playing and not paused), by asset name, in name order; none
+    /// without a device.
+    static std::vector<std::string> heard();
+
     /// Calls recorded since the start or the last clearPlayedLog(), oldest first. The log keeps
     /// the most recent few thousand entries.
     static const std::vector<Played>& playedLog();
@@ -52,10 +62,12 @@ class Audio {
     /// Records a call in the played log.
     static void record(Call call, const std::string& clip);
 
-    /// Starts `chunk` on a free channel at `volume` (0..1), looping forever when `loop`.
+    /// Starts `chunk` (the asset `clip`) on a free channel at `volume` (0..1), looping forever
+    /// when `loop`.
     /// Returns the channel, or -1 when there is no device or no channel could be found; `token`
     /// receives the proof of ownership that owns() checks.
-    static int start(Mix_Chunk* chunk, bool loop, float volume, uint64_t& token);
+    static int start(Mix_Chunk* chunk, bool loop, float volume, uint64_t& token,
+                     const std::string& clip = {});
 
     /// True while `channel` has not been taken by a later start() since it returned `token`.
     static bool owns(int channel, uint64_t token);

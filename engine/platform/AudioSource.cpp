@@ -84,7 +84,7 @@ void AudioSource::play() {
         silentPlaying_ = true;
         return;
     }
-    main_.channel = Audio::start(chunk, loop_, volume_, main_.token);
+    main_.channel = Audio::start(chunk, loop_, volume_, main_.token, clipName());
     if (main_.channel >= 0) main_.clip = clip_;
 }
 
@@ -128,7 +128,7 @@ void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& clip) {
     Audio::record(Audio::Call::OneShot, clip->name());
     forgetFinishedOneShots();
     Voice voice;
-    voice.channel = Audio::start(clip->chunk(), false, volume_, voice.token);
+    voice.channel = Audio::start(clip->chunk(), false, volume_, voice.token, clip->name());
     if (voice.channel < 0) return;
     voice.clip = clip;
     // A one-shot started while the source is paused would otherwise play through the pause.

@@ -1,4 +1,5 @@
 #include "engine/platform/Device.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/DebugLog.h"
 
 #include <SDL.h>
@@ -16,6 +17,8 @@ struct DeviceState {
     std::vector<std::string> urls;
     std::vector<std::pair<int, Device::FocusListener>> focus;
     int lastFocusId = 0;
+    int backgroundRequests = 0;
+    std::function<void()> toBackground;
 };
 DeviceState& state() {
     static DeviceState s;
@@ -86,6 +89,24 @@ void Device::notifyFocus(bool focused) {
     auto snapshot = state().focus;
     for (auto& l : snapshot)
         if (l.second) l.second(focused);
+}
+
+void Device::moveToBackground() {
+    ++state().backgroundRequests;
+    if (state().recordOnly) {
+        AppLifecycle::notify(AppLifecycle::Event::EnterBackground);
+        return;
+    }
+    // A desktop player pressing Escape on the home screen does not expect the window to go.
+    if (platform() == Platform::Android && state().toBackground) state().toBackground();
+}
+
+int Device::backgroundRequests() {
+    return state().backgroundRequests;
+}
+
+void Device::setBackgroundHandler(std::function<void()> handler) {
+    state().toBackground = std::move(handler);
 }
 
 void Device::quit() {

@@ -35,6 +35,15 @@ class Device {
     /// The platform (or a script) reports a change of focus.
     static void notifyFocus(bool focused);
 
+    /// Leaves the game for the phone's home screen, progress kept, as the back key does at the
+    /// root of an Android app (the platform then reports the game in the background). On the
+    /// desktop nothing happens; offscreen the game goes to the background as on a phone.
+    static void moveToBackground();
+    /// How many times moveToBackground() was asked for in this run.
+    static int backgroundRequests();
+    /// What moves the game's window to the background (set by the window backend).
+    static void setBackgroundHandler(std::function<void()> handler);
+
     /// Asks the host to end the application after this frame.
     static void quit();
     static bool quitRequested();

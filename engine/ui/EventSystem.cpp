@@ -47,6 +47,11 @@ InputField* EventSystem::focused() const {
 
 void EventSystem::setFocused(InputField* field) {
     InputField* old = focused();
+    // A focused field destroyed with its screen cannot close its keyboard: it is closed here, so
+    // a phone's keyboard does not stay up over what comes next.
+    if (focused_ && !old && !field)
+        if (auto k = Keyboard::active()) k->close();
+    if (!old) focused_ = nullptr;
     if (old == field) return;
     focused_ = field;
     focusedObject_ = field ? ObjectRef(&field->object()) : ObjectRef();
@@ -59,6 +64,21 @@ std::vector<int> EventSystem::pressedPointers() const {
     for (auto& [id, p] : presses_)
         ids.push_back(id);
     return ids;
+}
+
+void EventSystem::cancelPointers() {
+    std::erase_if(pending_, [](const InputEvent& e) {
+        return e.kind == InputEvent::Kind::PointerDown || e.kind == InputEvent::Kind::PointerUp ||
+               e.kind == InputEvent::Kind::PointerMove;
+    });
+    auto presses = std::move(presses_);
+    presses_.clear();
+    for (auto& [id, press] : presses) {
+        const PointerEvent pe{id, press.last, {0, 0}};
+        if (press.dragging)
+            if (Object* d = press.dragHandler.get()) handlerOf<DragHandler>(*d)->onEndDrag(pe);
+        if (Object* u = press.upHandler.get()) handlerOf<PointerUpHandler>(*u)->onPointerUp(pe);
+    }
 }
 
 void EventSystem::dispatchInput(Scene& scene) {
@@ -78,6 +98,9 @@ void EventSystem::dispatchInput(Scene& scene) {
             case InputEvent::Kind::Text:
                 if (auto* f = focused()) f->insertText(e.text);
                 Keyboard::type(e.text);
+                break;
+            case InputEvent::Kind::Compose:
+                if (auto* f = focused()) f->setComposition(e.text);
                 break;
             case InputEvent::Kind::Backspace:
                 if (auto* f = focused()) f->backspace();
@@ -102,10 +125,21 @@ void EventSystem::dispatchInput(Scene& scene) {
         setFocused(nullptr);
 }
 
+void EventSystem::ignoreSecondTap(double seconds) {
+    // Only a tap has a second half: a change made by the back key or by time arms nothing.
+    if (!clicking_) return;
+    if (Engine* engine = Engine::current()) ignoreNearUntil_ = engine->time().time() + seconds;
+}
+
 void EventSystem::down(Scene& scene, const InputEvent& e) {
     if (presses_.count(e.pointerId))
         up(scene, InputEvent{InputEvent::Kind::PointerUp, e.pointerId, e.pixels, {}});
     const Vec2 p = ui_.screenToCanvas(e.pixels);
+    // A finger's width, in canvas units (a phone's screen is 1080 wide).
+    constexpr float kSameSpot = 80.0f;
+    if (Engine* engine = Engine::current(); engine && engine->time().time() < ignoreNearUntil_ &&
+                                            glm::length(p - lastClick_) < kSameSpot)
+        return;
     Object* target = ui_.raycast(scene, p);
     Press press;
     press.last = p;
@@ -145,7 +179,11 @@ void EventSystem::up(Scene& scene, const InputEvent& e) {
     Object* releasedOn = ui_.raycast(scene, p);
     if (nearest<PointerClickHandler>(releasedOn) != clickObject) return;
     selected_ = clickObject->ref();
+    lastClick_ = p;
+    ignoreNearUntil_ = -1;
+    clicking_ = true;
     handlerOf<PointerClickHandler>(*clickObject)->onPointerClick(pe);
+    clicking_ = false;
 }
 
 void EventSystem::move(const InputEvent& e) {

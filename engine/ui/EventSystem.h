@@ -16,7 +16,17 @@ class InputField;
 
 /// Raw input of a frame, queued by the backend or the automation driver (screen pixels, y down).
 struct InputEvent {
-    enum class Kind { PointerDown, PointerUp, PointerMove, Text, Backspace, Back, Submit, Scroll };
+    enum class Kind {
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        Text,
+        Compose,  // an input method's word in the making (text), not typed yet
+        Backspace,
+        Back,
+        Submit,
+        Scroll
+    };
     Kind kind;
     int pointerId = 0;
     Vec2 pixels;
@@ -32,6 +42,7 @@ class EventSystem : public FrameSystem {
     ~EventSystem() override;
 
     static EventSystem* current();
+    const UiSystem& ui() const { return ui_; }
 
     void queue(InputEvent e) { pending_.push_back(std::move(e)); }
     void dispatchInput(Scene& scene) override;
@@ -55,6 +66,16 @@ class EventSystem : public FrameSystem {
         if (pinnedRelease_) pinnedRelease_();
     }
 
+    /// Lifts every finger without a click, as a phone does when a call or another app takes the
+    /// screen: what a finger holds (a drag, a hold button) is let go, and pointer input queued
+    /// but not yet dispatched is dropped, so no press is left without its release.
+    void cancelPointers();
+
+    /// Called from a click's handler: the tap changed the whole screen (opened or closed an
+    /// app), so for `seconds` a press near where it was is the second half of a double tap and
+    /// is ignored, rather than landing on whatever the new screen has there. Elsewhere, nothing.
+    void ignoreSecondTap(double seconds);
+
     /// Fingers currently pressed, by id.
     std::vector<int> pressedPointers() const;
 
@@ -74,6 +95,9 @@ class EventSystem : public FrameSystem {
 
     UiSystem& ui_;
     std::vector<InputEvent> pending_;
+    Vec2 lastClick_{0, 0};         // canvas units, where the last click was released
+    double ignoreNearUntil_ = -1;  // game time
+    bool clicking_ = false;        // a click's handler is running
     std::map<int, Press> presses_;
     ObjectRef selected_;
     ObjectRef focusedObject_;

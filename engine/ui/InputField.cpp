@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/text/TextServices.h"
 #include "engine/ui/text/Utf8.h"
 
@@ -27,8 +29,8 @@ void InputField::setTextComponent(Text* t) {
 }
 
 void InputField::refresh() {
-    if (textComponent_) textComponent_->setText(text_);
-    if (placeholder_) placeholder_->setActive(text_.empty());
+    if (textComponent_) textComponent_->setText(text_ + composition_);
+    if (placeholder_) placeholder_->setActive(text_.empty() && composition_.empty());
     if (caret_ && !focused_) caret_->setActive(false);
 }
 
@@ -37,15 +39,34 @@ void InputField::focus() {
 }
 
 void InputField::onPointerClick(const PointerEvent&) {
-    if (interactable_) focus();
+    if (!interactable_) return;
+    // Tapping the focused field again brings back a keyboard the system put away.
+    if (focused_)
+        Keyboard::show();
+    else
+        focus();
+}
+
+KeyboardArea InputField::screenArea() const {
+    const EventSystem* es = EventSystem::current();
+    if (!es) return {};
+    const Rect& r = object().rect().worldRect();
+    // Canvas y grows upwards, the screen's downwards.
+    const Vec2 a = es->ui().canvasToScreen(r.min), b = es->ui().canvasToScreen(r.max());
+    return {static_cast<int>(std::floor(std::min(a.x, b.x))),
+            static_cast<int>(std::floor(std::min(a.y, b.y))),
+            static_cast<int>(std::ceil(std::abs(b.x - a.x))),
+            static_cast<int>(std::ceil(std::abs(b.y - a.y)))};
 }
 
 void InputField::onFocusChanged(bool focused) {
     focused_ = focused;
+    composition_.clear();
     if (focused) {
-        // On phones this brings up the platform keyboard.
-        Keyboard::open(numeric_ ? KeyboardHandle::Layout::PhonePad
-                                : KeyboardHandle::Layout::Default);
+        // On phones this brings up the platform keyboard, with the field kept above it.
+        Keyboard::open(
+            numeric_ ? KeyboardHandle::Layout::PhonePad : KeyboardHandle::Layout::Default,
+            screenArea());
         if (auto* e = Engine::current()) blinkStart_ = e->time().time();
     } else if (auto k = Keyboard::active()) {
         k->close();
@@ -53,21 +74,51 @@ void InputField::onFocusChanged(bool focused) {
     refresh();
 }
 
-void InputField::insertText(const std::string& utf8) {
+namespace {
+// What may go into a one-line field: well-formed UTF-8 up to the first line break (a pasted
+// paragraph ends there), at most `room` characters.
+std::string oneLine(const std::string& utf8, long room) {
     std::string clean;
     utf8::appendSanitized(clean, utf8);
-    // One line only: a pasted line break ends the text there.
     if (auto nl = clean.find_first_of("\r\n"); nl != std::string::npos) clean.resize(nl);
-    std::string next = text_ + clean;
-    if (limit_ > 0) {
-        size_t count = 0, pos = 0;
-        while (pos < next.size() && count < static_cast<size_t>(limit_)) {
-            pos = utf8::next(next, pos);
-            ++count;
-        }
-        next.resize(pos);
+    size_t count = 0, pos = 0;
+    while (pos < clean.size() && count < static_cast<size_t>(room)) {
+        pos = utf8::next(clean, pos);
+        ++count;
     }
-    setText(std::move(next));
+    clean.resize(pos);
+    return clean;
+}
+
+long characters(const std::string& utf8) {
+    long count = 0;
+    for (size_t pos = 0; pos < utf8.size(); pos = utf8::next(utf8, pos))
+        ++count;
+    return count;
+}
+}  // namespace
+
+long InputField::room() const {
+    const int limit = limit_ > 0 ? limit_ : KeyboardHandle::kMostCharacters;
+    return std::max(0L, limit - characters(text_));
+}
+
+void InputField::insertText(const std::string& utf8) {
+    // Committed text replaces what was being composed.
+    composition_.clear();
+    const std::string clean = oneLine(utf8, room());
+    if (clean.empty()) {
+        refresh();
+        return;
+    }
+    setText(text_ + clean);
+}
+
+void InputField::setComposition(const std::string& utf8) {
+    std::string clean = oneLine(utf8, room());
+    if (clean == composition_) return;
+    composition_ = std::move(clean);
+    refresh();
 }
 
 void InputField::backspace() {
@@ -90,6 +141,9 @@ void InputField::submit() {
 }
 
 void InputField::Update() {
+    // The field moves with its screen (sliding in, a resized window): the platform keeps
+    // following it.
+    if (focused_) Keyboard::setFieldArea(screenArea());
     if (!caret_) return;
     if (!focused_) {
         caret_->setActive(false);

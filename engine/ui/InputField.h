@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/platform/Keyboard.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace eng {
 
+using KeyboardArea = KeyboardHandle::Area;
 class Button;
 class Text;
 class Object;
@@ -34,6 +36,8 @@ class InputField : public BehaviourOf<InputField>, public PointerClickHandler {
     }
     /// The phone pad instead of the full keyboard when focused.
     void setNumeric(bool on) { numeric_ = on; }
+    /// The most characters the field takes; 0 (the default) is a line's worth,
+    /// KeyboardHandle::kMostCharacters.
     void setCharacterLimit(int limit) { limit_ = limit; }
     void setInteractable(bool on) { interactable_ = on; }
 
@@ -41,6 +45,11 @@ class InputField : public BehaviourOf<InputField>, public PointerClickHandler {
     void focus();
 
     void insertText(const std::string& utf8);
+    /// What an input method is composing (a word being spelt out before it is chosen): shown
+    /// after the text, within the character limit, but not part of text() until it is
+    /// committed as typed text. Empty ends it.
+    void setComposition(const std::string& utf8);
+    const std::string& composition() const { return composition_; }
     void backspace();
     /// Enter on a keyboard, the on-screen keyboard's done key: runs onSubmit when set, else
     /// presses the submit button (a password field's check button), as a tap on it would.
@@ -56,7 +65,12 @@ class InputField : public BehaviourOf<InputField>, public PointerClickHandler {
 
   private:
     void refresh();
+    // Where the field is on the drawing area (for the platform keyboard to keep it in view).
+    KeyboardArea screenArea() const;
+    // Characters that may still be added.
+    long room() const;
     std::string text_;
+    std::string composition_;
     Text* textComponent_ = nullptr;
     Object* placeholder_ = nullptr;
     Object* caret_ = nullptr;

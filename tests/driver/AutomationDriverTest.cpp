@@ -131,6 +131,16 @@ TEST(AutomationDriver, KeysReachTheBackListenersAndTheFocusedField) {
     EXPECT_EQ(f.out.str(), " ñu\nerror: key: unknown key 'home' (back, backspace or enter)\n");
 }
 
+TEST(AutomationDriver, TheKeyboardGoesWithAFocusedFieldThatIsDestroyed) {
+    DriverFixture f("driver/screen.xml");
+    f.run("keyboard\ntap #Field\nkeyboard\n");
+    f.engine.scenes().current()->root().findPath("Screen/Field")->destroy();
+    f.run("frames 1\nkeyboard\napp sideways\n");
+    const std::string out = f.out.str();
+    EXPECT_EQ(out.rfind("closed\nopen default ", 0), 0u) << out;
+    EXPECT_NE(out.find("\nclosed\nerror: app: takes background"), std::string::npos) << out;
+}
+
 TEST(AutomationDriver, HiddenObjectsCannotBeTapped) {
     DriverFixture f("driver/screen.xml");
     f.run("tap Screen/Later\ndown 2 Screen/Cover\nup 2\n");

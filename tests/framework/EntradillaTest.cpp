@@ -83,19 +83,20 @@ INSTANTIATE_TEST_SUITE_P(DosIdiomas, Entradilla,
 
 TEST(EntradillaSinSalto, ItCannotBeSkippedAndLeavingHalfwayPlaysItAgain) {
     PartidaFramework partida(0, true);
-    // Taps and the back key during the typing change nothing; then the player leaves.
-    GameRun primera =
-        partida.Jugar("waitscene 1\nwait 3\nsounds\ntap " + kTexto +
-                      "\ntap Movil/BloqueoPrincipal/HuellaIzquierda\nkey back\nwait 6\n"
-                      "visible " +
-                      kIntro + "\ntext " + kTexto + "\n");
+    // Taps during the typing change nothing, and the back key leaves the game with the intro
+    // where it was (as it leaves any phone app); back in it, the player leaves for good.
+    GameRun primera = partida.Jugar("waitscene 1\nwait 3\nsounds\ntap " + kTexto +
+                                    "\ntap Movil/BloqueoPrincipal/HuellaIzquierda\nkey back\napp\n"
+                                    "app foreground\nwait 6\nvisible " +
+                                    kIntro + "\ntext " + kTexto + "\n");
     ASSERT_TRUE(primera.errors().empty()) << primera.transcript();
     // The intro track plays once, from the start of the typing.
-    ASSERT_EQ(primera.lines.size(), 4u) << primera.transcript();
+    ASSERT_EQ(primera.lines.size(), 5u) << primera.transcript();
     EXPECT_EQ(primera.lines[0], "play sounds/entradilla.ogg");
     EXPECT_EQ(primera.lines[1], "end");
-    EXPECT_EQ(primera.lines[2], "true");
-    EXPECT_EQ(primera.lines[3].rfind("TÚ NO DEBERÍAS HABER ENCONTRADO ESTE TELÉFONO \\nY MENOS", 0),
+    EXPECT_EQ(primera.lines[2], "background");
+    EXPECT_EQ(primera.lines[3], "true");
+    EXPECT_EQ(primera.lines[4].rfind("TÚ NO DEBERÍAS HABER ENCONTRADO ESTE TELÉFONO \\nY MENOS", 0),
               0u)
         << primera.transcript();
     EXPECT_FALSE(partida.Tiene(zv::KeyTextos::ENTRADILLA_KEY));

@@ -81,17 +81,21 @@ TEST_F(CameraInProcess, AFeedUpsideDownIsDrawnFlipped) {
         << "the live picture shows, not the black cover";
 }
 
-// Regaining the focus after the camera was allowed makes a new feed, which gets the camera
-// (the old one let it go); with no camera at all nothing is started and the cover stays off.
+// Regaining the focus (or coming back from the background) after the camera was allowed makes a
+// new feed, which gets the camera (the old one let it go); with no camera at all nothing is started
+// and the cover stays off.
 TEST_F(CameraInProcess, FocusBackMakesANewFeedAndNoCameraStartsNone) {
     eng::CameraFeed::useFileCamera(TestClips::get().camera720p(), 0, false);
-    {
+    // Another window taking the focus, and the game sent to the background for a minute.
+    for (const char* vuelta :
+         {"focus lost\nfocus gained\n", "app background\nwait 60\napp foreground\n"}) {
+        SCOPED_TRACE(vuelta);
         TelefonoEnProceso t(Semilla{}, "layouts/main.xml", true);
         t.Jugar(std::string(kAcceder) + "wait 0.3\n");
         auto* c = t.Componente<zv::CameraController>(kApp);
         ASSERT_TRUE(c && c->backCam);
         const eng::CameraFeed* antes = c->backCam.get();
-        t.Jugar("focus lost\nfocus gained\nwait 0.5\n");
+        t.Jugar(std::string(vuelta) + "wait 0.5\n");
         EXPECT_EQ(t.Fallos(), 0);
         ASSERT_TRUE(c->backCam);
         EXPECT_NE(c->backCam.get(), antes);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Gyroscope.h"
 
 namespace eng {
@@ -16,24 +17,45 @@ SdlSensors::SdlSensors() {
     for (int i = 0; i < SDL_NumSensors(); ++i) {
         const SDL_SensorType type = SDL_SensorGetDeviceType(i);
         if (type == SDL_SENSOR_UNKNOWN &&
-            SDL_SensorGetDeviceNonPortableType(i) == kAndroidGameRotationVector && !rotation_)
-            rotation_ = SDL_SensorOpen(i);
-        else if (type == SDL_SENSOR_GYRO && !gyro_)
-            gyro_ = SDL_SensorOpen(i);
-        else if (type == SDL_SENSOR_ACCEL && !accel_)
-            accel_ = SDL_SensorOpen(i);
+            SDL_SensorGetDeviceNonPortableType(i) == kAndroidGameRotationVector &&
+            rotationIndex_ < 0)
+            rotationIndex_ = i;
+        else if (type == SDL_SENSOR_GYRO && gyroIndex_ < 0)
+            gyroIndex_ = i;
+        else if (type == SDL_SENSOR_ACCEL && accelIndex_ < 0)
+            accelIndex_ = i;
     }
     Gyroscope::setSupported(available());
 }
 
 SdlSensors::~SdlSensors() {
-    for (SDL_Sensor* s : {rotation_, gyro_, accel_})
-        if (s) SDL_SensorClose(s);
+    close();
     SDL_QuitSubSystem(SDL_INIT_SENSOR);
 }
 
+void SdlSensors::open() {
+    if (rotationIndex_ >= 0) rotation_ = SDL_SensorOpen(rotationIndex_);
+    // The rates and gravity only when the platform's own fusion is missing.
+    if (!rotation_ && gyroIndex_ >= 0) gyro_ = SDL_SensorOpen(gyroIndex_);
+    if (!rotation_ && accelIndex_ >= 0) accel_ = SDL_SensorOpen(accelIndex_);
+    last_ = 0;
+    opened_ = true;
+}
+
+void SdlSensors::close() {
+    for (SDL_Sensor** s : {&rotation_, &gyro_, &accel_}) {
+        if (*s) SDL_SensorClose(*s);
+        *s = nullptr;
+    }
+    opened_ = false;
+}
+
 void SdlSensors::poll() {
-    if (!available() || !Gyroscope::enabled()) return;
+    if (!available()) return;
+    const bool wanted = Gyroscope::enabled() && !AppLifecycle::inBackground();
+    if (wanted && !opened_) open();
+    if (!wanted && opened_) close();
+    if (!wanted || !(rotation_ || gyro_)) return;
     SDL_SensorUpdate();
     float v[4] = {0, 0, 0, 0};
     if (rotation_) {

@@ -2,12 +2,18 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "engine/backend/sdl/SdlSensors.h"
 #include "engine/core/FrameDirty.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/DebugLog.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Gyroscope.h"
+#include "engine/platform/Keyboard.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/EventSystem.h"
 
@@ -20,6 +26,41 @@ constexpr int kFirstTouchFinger = 2;
 // The simulated gyroscope: degrees per arrow key press and per pixel dragged.
 constexpr float kKeyTurn = 4.0f;
 constexpr float kDragTurn = 0.25f;
+// A paste longer than this is cut (no field of the game takes more than a line).
+constexpr size_t kMostPasted = 4096;
+
+// The moments of the application's life the platform reports, in the game's terms.
+bool lifecycleEvent(Uint32 type, AppLifecycle::Event& event) {
+    switch (type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            event = AppLifecycle::Event::EnterBackground;
+            return true;
+        // Only once the game is back may it draw again (iOS): not at "will enter".
+        case SDL_APP_DIDENTERFOREGROUND:
+            event = AppLifecycle::Event::EnterForeground;
+            return true;
+        case SDL_APP_LOWMEMORY:
+            event = AppLifecycle::Event::LowMemory;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// iOS may suspend the game right after telling it that it leaves, before the next look at the
+// event queue: the event is acted on as it is sent, when it is sent on the game's own thread
+// (iOS's and Android's SDL send it from inside the game's event pump; Android then blocks the
+// game's thread only once the event has been taken from the queue). From any other thread it
+// waits for the game's loop.
+int SDLCALL actOnLeaving(void* gameThread, SDL_Event* e) {
+    AppLifecycle::Event event;
+    if (e->type != SDL_APP_LOWMEMORY && lifecycleEvent(e->type, event) &&
+        SDL_ThreadID() == *static_cast<SDL_threadID*>(gameThread) &&
+        event == AppLifecycle::Event::EnterBackground)
+        AppLifecycle::notify(event);
+    return 1;
+}
 }  // namespace
 
 SdlWindowBackend::SdlWindowBackend(int width, int height) {
@@ -29,6 +70,10 @@ SdlWindowBackend::SdlWindowBackend(int width, int height) {
     // Android's back button arrives as SDLK_AC_BACK (the phone's back key) instead of closing
     // the activity.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // An input method's word in the making comes whole, however long, and its own candidate
+    // list shows beside the field.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         DebugLog::errorf("No video: %s", SDL_GetError());
         return;
@@ -51,9 +96,17 @@ SdlWindowBackend::SdlWindowBackend(int width, int height) {
         dpi_ = ddpi;
     updateViewport();
     if (!Gyroscope::simulated()) sensors_ = std::make_unique<SdlSensors>();
+    gameThread_ = SDL_ThreadID();
+    // Android's SDL sends the game to the home screen this way, keeping it alive.
+    Device::setBackgroundHandler([w = window_] { SDL_MinimizeWindow(w); });
+    Keyboard::setToWindow([this](KeyboardHandle::Area a) { return toWindow(a); });
+    SDL_AddEventWatch(&actOnLeaving, &gameThread_);
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
+    SDL_DelEventWatch(&actOnLeaving, &gameThread_);
+    Device::setBackgroundHandler(nullptr);
+    Keyboard::setToWindow(nullptr);
     sensors_.reset();
     // Shared pictures keep textures of this renderer: they go before it does.
     PictureCache::instance().releaseTextures();
@@ -63,13 +116,17 @@ SdlWindowBackend::~SdlWindowBackend() {
 
 void SdlWindowBackend::updateViewport() {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // A window with no area (minimised on some desktops) keeps the last layout.
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
     // The largest 9:16 area that fits; the rest is bars.
     int vw = w, vh = w * 16 / 9;
     if (vh > h) {
         vh = h;
         vw = h * 9 / 16;
     }
+    // A window smaller than a phone's pixel still shows one.
+    vw = std::max(vw, 1);
+    vh = std::max(vh, 1);
     const SDL_Rect v{(w - vw) / 2, (h - vh) / 2, vw, vh};
     if (v.x != viewport_.x || v.y != viewport_.y || v.w != viewport_.w || v.h != viewport_.h) {
         viewport_ = v;
@@ -92,6 +149,16 @@ Vec2 SdlWindowBackend::toArea(int x, int y) const {
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
     const float sx = static_cast<float>(pw) / ww, sy = static_cast<float>(ph) / wh;
     return Vec2(x * sx - viewport_.x, y * sy - viewport_.y);
+}
+
+KeyboardHandle::Area SdlWindowBackend::toWindow(KeyboardHandle::Area a) const {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    const float sx = static_cast<float>(ww) / std::max(1, pw);
+    const float sy = static_cast<float>(wh) / std::max(1, ph);
+    return {static_cast<int>((a.x + viewport_.x) * sx), static_cast<int>((a.y + viewport_.y) * sy),
+            static_cast<int>(std::ceil(a.w * sx)), static_cast<int>(std::ceil(a.h * sy))};
 }
 
 void SdlWindowBackend::togglePin(EventSystem& events, Vec2 at) {
@@ -179,6 +246,14 @@ bool SdlWindowBackend::pumpEvents(EventSystem& events) {
                 running = false;
                 break;
             case SDL_WINDOWEVENT:
+                // A minimised desktop window is a phone game in the background.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    AppLifecycle::notify(AppLifecycle::Event::EnterBackground);
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED))
+                        AppLifecycle::notify(AppLifecycle::Event::EnterForeground);
+                }
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                     updateViewport();
@@ -190,6 +265,13 @@ bool SdlWindowBackend::pumpEvents(EventSystem& events) {
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+            case SDL_APP_LOWMEMORY: {
+                AppLifecycle::Event event;
+                if (lifecycleEvent(e.type, event)) AppLifecycle::notify(event);
+                break;
+            }
             case SDL_APP_TERMINATING:
                 if (onBackground) onBackground();
                 break;
@@ -244,6 +326,15 @@ bool SdlWindowBackend::pumpEvents(EventSystem& events) {
             case SDL_TEXTINPUT:
                 events.queue({K::Text, 0, {}, e.text.text});
                 break;
+            case SDL_TEXTEDITING:
+                events.queue({K::Compose, 0, {}, e.edit.text});
+                break;
+            case SDL_TEXTEDITING_EXT:
+                if (e.editExt.text) {
+                    events.queue({K::Compose, 0, {}, e.editExt.text});
+                    SDL_free(e.editExt.text);
+                }
+                break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
                     toggleFullScreen();
@@ -255,8 +346,16 @@ bool SdlWindowBackend::pumpEvents(EventSystem& events) {
                     events.queue({K::Submit, 0, {}, {}});
                 } else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL)) {
                     if (char* clip = SDL_GetClipboardText()) {
-                        events.queue({K::Text, 0, {}, clip});
+                        size_t n = strnlen(clip, kMostPasted + 1);
+                        // Cut between letters, never inside one.
+                        if (n > kMostPasted) {
+                            n = kMostPasted;
+                            while (n > 0 && (static_cast<unsigned char>(clip[n]) & 0xC0) == 0x80)
+                                --n;
+                        }
+                        std::string pasted(clip, n);
                         SDL_free(clip);
+                        events.queue({K::Text, 0, {}, std::move(pasted)});
                     }
                 }
                 break;

@@ -6,6 +6,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Types.h"
+#include "engine/platform/Keyboard.h"
 
 namespace eng {
 
@@ -34,11 +35,16 @@ class SdlWindowBackend : public Backend {
     bool pinned() const { return pinned_; }
     /// True when the drawing area changed size since the last call.
     bool takeResized();
+    SDL_Window* window() const { return window_; }
+    /// The phone's area inside the window, in the renderer's pixels.
+    const SDL_Rect& area() const { return viewport_; }
 
   private:
     void updateViewport();
     void toggleFullScreen();
     Vec2 toArea(int x, int y) const;
+    // A rectangle of the drawing area in the window's coordinates.
+    KeyboardHandle::Area toWindow(KeyboardHandle::Area a) const;
     void togglePin(EventSystem& events, Vec2 at);
     bool turnGyro(const SDL_Event& e);
 
@@ -51,6 +57,7 @@ class SdlWindowBackend : public Backend {
     bool pinned_ = false;
     Vec2 pinAt_{0, 0};
     bool gyroDrag_ = false;
+    SDL_threadID gameThread_ = 0;
     std::unique_ptr<SdlSensors> sensors_;
 };
 

@@ -1,0 +1,113 @@
+// The phone in a window of any shape: a phone turned to landscape, a 4:3 tablet either way, a
+// desktop window dragged to odd or tiny sizes, many times in a row. The phone stays whole, 9:16
+// and centred between bars, and a real click lands on what is drawn under it.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/backend/sdl/SdlWindowBackend.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/framework/TelefonoEnProceso.h"
+
+namespace zvtest {
+namespace {
+
+void IntroVista(eng::Preferences& p) {
+    p.setInt("IDIOMA_SELECCIONADO", 0);
+    p.setInt("ZV2_INIT", 1);
+}
+
+// A click of the mouse where the window shows the centre of the object named `_nombre`, through
+// SDL's own event queue.
+void Clic(TelefonoEnProceso& _t, eng::SdlWindowBackend& _ventana, const std::string& _nombre) {
+    eng::Scene& escena = *_t.Anfitrion().engine().scenes().current();
+    eng::Object* o = escena.root().findDescendant(_nombre, true);
+    ASSERT_NE(o, nullptr) << _nombre;
+    eng::UiSystem& ui = _t.Anfitrion().ui();
+    ui.layout(escena);
+    const eng::Vec2 p = ui.canvasToScreen(o->rect().worldRect().center());
+    for (Uint32 tipo : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = tipo;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = tipo == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.windowID = SDL_GetWindowID(_ventana.window());
+        e.button.x = _ventana.area().x + static_cast<int>(p.x);
+        e.button.y = _ventana.area().y + static_cast<int>(p.y);
+        SDL_PushEvent(&e);
+    }
+}
+
+// A window of SDL's dummy video driver, drawn by its software renderer: no graphics library is
+// loaded for it (the offscreen driver's probing of one leaves allocations behind), and the
+// phone's place in the window is the same with every renderer.
+struct VentanaSoftware {
+    VentanaSoftware() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    }
+    ~VentanaSoftware() {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    }
+};
+
+TEST(WindowSizesInProcess, ThePhoneStaysWholeCentredAndClicksLandWhereDrawn) {
+    VentanaSoftware software;
+    TelefonoEnProceso t(IntroVista, "layouts/main.xml", false, true);
+    auto* ventana = dynamic_cast<eng::SdlWindowBackend*>(&t.Anfitrion().backend());
+    ASSERT_NE(ventana, nullptr);
+    t.Jugar("down 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nwait 0.5\nup 0\nup 1\nwait 0.5\n");
+    struct Tamano {
+        int w, h;
+        bool clic;  // big enough for a player to hit an icon
+    };
+    const Tamano kTamanos[] = {
+        {960, 540, true},   // a phone turned to landscape
+        {768, 1024, true},  // a 4:3 tablet upright
+        {1024, 768, true},  // and lying down
+        {333, 777, true},   // an odd desktop window
+        {1, 1, false},      // dragged as small as it goes
+        {3, 1, false},      //
+        {540, 960, true},   // back to the phone
+    };
+    for (const Tamano& k : kTamanos) {
+        SCOPED_TRACE(std::to_string(k.w) + "x" + std::to_string(k.h));
+        SDL_SetWindowSize(ventana->window(), k.w, k.h);
+        t.Jugar("frames 2\n");
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(ventana->renderer(), &w, &h);
+        ASSERT_EQ(w, k.w) << "the window could not be resized here";
+        const SDL_Rect& a = ventana->area();
+        // The largest 9:16 area of the window, centred; at least one pixel.
+        EXPECT_TRUE(a.w == w || a.h == h) << a.w << "x" << a.h;
+        EXPECT_LE(std::abs(a.w * 16 - a.h * 9), 16) << a.w << "x" << a.h;
+        EXPECT_LE(std::abs(2 * a.x + a.w - w), 1);
+        EXPECT_LE(std::abs(2 * a.y + a.h - h), 1);
+        EXPECT_EQ(t.Anfitrion().ui().screenWidth(), a.w);
+        if (!k.clic) continue;
+        Clic(t, *ventana, "IconoCalculadora");
+        t.Jugar("frames 2\n");
+        EXPECT_TRUE(t.Buscar("Movil/Apps/AppCalculadora")->activeInHierarchy());
+        t.Jugar("key back\nwait 0.5\n");
+    }
+    // Dragged about quickly: a frame at each size, and the phone is still whole after it.
+    std::srand(7);
+    for (int i = 0; i < 40; ++i) {
+        SDL_SetWindowSize(ventana->window(), 1 + std::rand() % 1500, 1 + std::rand() % 1500);
+        t.Jugar("frames 1\n");
+    }
+    SDL_SetWindowSize(ventana->window(), 540, 960);
+    t.Jugar("frames 2\n");
+    EXPECT_EQ(ventana->area().w, 540);
+    Clic(t, *ventana, "IconoCalculadora");
+    t.Jugar("frames 2\n");
+    EXPECT_TRUE(t.Buscar("Movil/Apps/AppCalculadora")->activeInHierarchy());
+    EXPECT_EQ(t.Fallos(), 0);
+}
+
+}  // namespace
+}  // namespace zvtest
