@@ -278,9 +278,10 @@ Vec2 Text::preferredSize(float maxWidth) {
     int lineBottom = 0;
     for (auto& line : laid.lines())
         lineBottom = std::max(lineBottom, line.y + line.height);
+    // As wide as line breaking needs, so that a box sized to the text keeps its lines whole.
     int width = 0;
     for (auto& line : laid.lines())
-        width = std::max(width, line.width);
+        width = std::max({width, line.width, line.breakWidth});
     measured_ = Measured{true,  text_, maxWidth, scale, fontSize_,
                          rich_, bold_, italic_,  wrap_, Vec2(width / scale, lineBottom / scale)};
     return measured_.size;

@@ -27,6 +27,13 @@ TextLine buildLine(const BrokenLine& broken, const TextMeasurer& measurer, bool 
     TextLine line;
     line.sourceBegin = broken.sourceBegin;
     line.sourceEnd = broken.sourceEnd;
+    if (piecesMeasured) {
+        int pen = 0;
+        for (const TextPiece& piece : broken.pieces) {
+            pen += piece.width;
+            if (piece.kind != TextPiece::Kind::Space) line.breakWidth = pen;
+        }
+    }
     // Index of the segment holding the last non-space piece, and how many of its bytes are ink.
     int inkSegment = -1;
     std::size_t inkBytes = 0;

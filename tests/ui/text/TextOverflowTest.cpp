@@ -174,6 +174,20 @@ TEST_F(TextOverflowTest, AWrappedTextShrinksToTheHeightOfItsBox) {
         << "as large as fits";
 }
 
+// A box sized to a text (a date pill, a bubble) keeps it on one line: the width it is given
+// covers the words measured one by one, as line breaking counts them, not only the line drawn
+// in one go with the kerning between words.
+TEST_F(TextOverflowTest, ABoxAsWideAsTheTextKeepsItOnOneLine) {
+    for (const char* markup : {"<b>Saturday, February 22</b>", "<b>Sábado, 22 de febrero</b>",
+                               "AVA To, Ty. WAVY “Yo”", "Lista de la compra"}) {
+        const eng::LaidOutText measured = lay(markup, box(10000));
+        ASSERT_EQ(measured.lines().size(), 1u);
+        const eng::TextLine& line = measured.lines()[0];
+        const int needed = std::max(line.width, line.breakWidth);
+        EXPECT_EQ(lineTexts(lay(markup, box(needed))).size(), 1u) << markup;
+    }
+}
+
 TEST_F(TextOverflowTest, WrappedTextsAndTextsWithoutABoxAreNotCut) {
     const std::string sentence = "uno dos tres cuatro";
     TextLayoutOptions wrapped = box(width("uno dos"));
