@@ -142,9 +142,8 @@ void WhatsappController::LanguageTranslation() {
 // --------------------------------------------------------------------------------
 
 void WhatsappController::OpenChat() {
-    eng::EventSystem* eventos = eng::EventSystem::current();
     WitzappItem* item = nullptr;
-    for (eng::Object* o = eventos ? eventos->selected() : nullptr; o && !item; o = o->parent())
+    for (eng::Object* o = Tocado(); o && !item; o = o->parent())
         item = o->getComponent<WitzappItem>();
     if (!item) return;
     currentchat = item->keyBBDD;

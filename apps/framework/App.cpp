@@ -51,6 +51,16 @@ AlertViewClues* App::PanelPistas() {
     return mc ? dynamic_cast<AlertViewClues*>(mc->alertClue) : nullptr;
 }
 
+eng::Object* App::Tocado() {
+    eng::EventSystem* eventos = eng::EventSystem::current();
+    return eventos ? eventos->selected() : nullptr;
+}
+
+int App::PosicionTocada() {
+    eng::Object* tocado = Tocado();
+    return tocado && tocado->parent() ? tocado->siblingIndex() : -1;
+}
+
 void App::Awake() {
     if (auto* mc = MobileController::controller) lang = mc->language;
     if (barName) barName->setText(appName[lang]);

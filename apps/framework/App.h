@@ -92,6 +92,12 @@ class App : public eng::BehaviourOf<App> {
     /// The shell's clue panel, or null while there is none.
     static AlertViewClues* PanelPistas();
 
+    /// The control the player just tapped (the selected one), or null.
+    static eng::Object* Tocado();
+    /// Its position among its siblings, -1 when there is none: lists and tab bars whose
+    /// buttons are their only children read their item from it.
+    static int PosicionTocada();
+
   private:
     void EscucharTeclaAtras();
 };

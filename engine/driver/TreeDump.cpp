@@ -73,8 +73,20 @@ void TreeDump::write(const Object& o, const UiSystem& ui, std::ostream& out, int
     const std::string indent(static_cast<size_t>(depth) * 2, ' ');
     out << indent << "<object name=\"" << escape(o.name()) << "\" rect=\"" << screenRect(o, ui)
         << '"';
-    if (const Text* t = o.getComponent<Text>())
+    if (const Text* t = o.getComponent<Text>()) {
         out << " text=\"" << escape(t->visibleText()) << '"';
+        // A text its box could not hold as written: what the player sees of it, and where.
+        const Rect& r = o.rect().worldRect();
+        const Vec2 topLeft = ui.canvasToScreen(Vec2(r.min.x, r.max().y));
+        const Vec2 bottomRight = ui.canvasToScreen(Vec2(r.max().x, r.min.y));
+        const float perUnit = ui.canvasToScreen(Vec2(1, 0)).x - ui.canvasToScreen(Vec2(0, 0)).x;
+        const Text::Fitting f = t->fitting(topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
+                                           bottomRight.y - topLeft.y, perUnit);
+        if (f.fitted) out << " shown=\"" << escape(f.shown) << '"';
+        if (f.fitted || f.spills)
+            out << " ink=\"" << f.x << ' ' << f.y << ' ' << f.w << ' ' << f.h << '"';
+        if (f.scale < 1.0f) out << " scale=\"" << std::lround(f.scale * 100) << "%\"";
+    }
     if (const Image* i = o.getComponent<Image>(); i && i->sprite()) {
         out << " sprite=\"" << escape(i->sprite()->name()) << '"';
         if (const std::string alt = PictureAlt::of(i->sprite()->name()); !alt.empty())

@@ -77,6 +77,9 @@ void text(ComponentRegistry& r) {
             "valign",
             VTable{{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}},
             [](Text& t, VAlign v) { t.setAlignment(t.hAlign(), v); });
+    type.enumSetter("overflow", &Text::setOverflow,
+                    std::vector<std::pair<std::string, TextOverflow>>{
+                        {"ellipsis", TextOverflow::Ellipsis}, {"shrink", TextOverflow::Shrink}});
 }
 
 void canvas(ComponentRegistry& r) {

@@ -25,6 +25,8 @@ void InputField::setTextComponent(Text* t) {
     textComponent_ = t;
     // What the player types is shown as typed: a "<b>" stays visible.
     if (t) t->setRichText(false);
+    // A text longer than the field shows its end, where the player is typing.
+    if (t) t->setOverflow(TextOverflow::KeepEnd);
     refresh();
 }
 
@@ -153,7 +155,9 @@ void InputField::Update() {
     caret_->setActive(std::fmod(t, 1.0) < 0.5);
     if (textComponent_) {
         // The caret stands after the last character, from where the text starts.
-        const float width = textComponent_->preferredSize(0).x;
+        // A text wider than its box shows only its end, which the box's right edge holds.
+        const float width = std::min(textComponent_->preferredSize(0).x,
+                                     textComponent_->object().rect().worldRect().size.x);
         const float textLeft = textComponent_->object().rect().offsetMin().x;
         Vec2 p = caret_->rect().anchoredPosition();
         caret_->rect().setAnchoredPosition(Vec2(textLeft + width + 4, p.y));

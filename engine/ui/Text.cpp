@@ -59,7 +59,8 @@ Text::Text(const Text& other)
       bold_(other.bold_),
       italic_(other.italic_),
       rich_(other.rich_),
-      lineSpacing_(other.lineSpacing_) {}
+      lineSpacing_(other.lineSpacing_),
+      overflow_(other.overflow_) {}
 
 Text::~Text() {
     releaseTexture();
@@ -151,6 +152,57 @@ void Text::setItalic(bool on) {
     markLayoutChanged();
 }
 
+void Text::setOverflow(TextOverflow overflow) {
+    overflow_ = overflow;
+    markLayoutChanged();
+}
+
+Text::Fitting Text::fitting(float x, float y, float w, float h, float pixelsPerUnit) const {
+    Fitting f;
+    if (text_.empty()) return f;
+    const int pixelSize = std::max(
+        1,
+        static_cast<int>(std::lround(fontSize_ * pixelsPerUnit * object().rect().worldScale().y)));
+    const TextLayoutOptions o = optionsFor(w, h, pixelSize);
+    std::vector<TextRun> runs;
+    if (rich_) {
+        runs = parseRichText(markup());
+    } else {
+        runs.push_back(TextRun{});
+        runs.back().text = text_;
+    }
+    const LaidOutText laid = services().layout().layout(runs, o);
+    for (size_t i = 0; i < laid.lines().size(); ++i)
+        f.shown += (i ? "\n" : "") + laid.lineText(i);
+    f.scale = static_cast<float>(laid.fontSize()) / static_cast<float>(pixelSize);
+    // Wrapped lines end at spaces the joined lines do not keep: only a one-line text is cut.
+    f.fitted = laid.fontSize() != pixelSize || (!wrap_ && f.shown != laid.visibleText());
+    if (wrap_) f.shown = laid.visibleText();
+    // A wrapped text taller than its box by more than a line's inner spacing runs out of it.
+    f.spills = wrap_ && laid.height() > o.boxHeight + pixelSize / 4;
+    const int left = static_cast<int>(std::round(x)), top = static_cast<int>(std::round(y));
+    f.x = left + laid.bounds().x;
+    f.y = top + laid.bounds().y;
+    f.w = laid.bounds().w;
+    f.h = laid.bounds().h;
+    return f;
+}
+
+TextLayoutOptions Text::optionsFor(float w, float h, int pixelSize) const {
+    TextLayoutOptions o;
+    o.fontSize = pixelSize;
+    o.color = Color{color_.r, color_.g, color_.b, 255};
+    o.boxWidth = std::max(1, static_cast<int>(std::lround(w)));
+    o.boxHeight = std::max(1, static_cast<int>(std::lround(h)));
+    o.wrap = wrap_;
+    o.hAlign = hAlign_;
+    o.vAlign = vAlign_;
+    o.lineSpacing = lineSpacing_;
+    // A box less than a pixel wide is no box: the text is placed against a point.
+    o.overflow = w >= 1 ? overflow_ : TextOverflow::Visible;
+    return o;
+}
+
 std::string Text::markup() const {
     if (!bold_ && !italic_) return text_;
     std::string m;
@@ -165,16 +217,10 @@ std::string Text::markup() const {
 void Text::draw(RenderContext& ctx) {
     if (text_.empty() || color_.a == 0) return;
     const SDL_FRect box = ctx.toScreen(ctx.worldRect);
-    TextLayoutOptions o;
-    o.fontSize = std::max(
-        1, static_cast<int>(std::lround(fontSize_ * ctx.scale() * object().rect().worldScale().y)));
-    o.color = Color{color_.r, color_.g, color_.b, 255};
-    o.boxWidth = std::max(1, static_cast<int>(std::lround(box.w)));
-    o.boxHeight = std::max(1, static_cast<int>(std::lround(box.h)));
-    o.wrap = wrap_;
-    o.hAlign = hAlign_;
-    o.vAlign = vAlign_;
-    o.lineSpacing = lineSpacing_;
+    const TextLayoutOptions o =
+        optionsFor(box.w, box.h,
+                   std::max(1, static_cast<int>(std::lround(fontSize_ * ctx.scale() *
+                                                            object().rect().worldScale().y))));
     const TextMarkup mode = rich_ ? TextMarkup::Rich : TextMarkup::Plain;
     rendered_.update(services(), rich_ ? markup() : text_, o, mode);
     if (!texture_ || textureOwner_ != ctx.renderer() || textureVersion_ != rendered_.version()) {
@@ -232,9 +278,10 @@ Vec2 Text::preferredSize(float maxWidth) {
     int lineBottom = 0;
     for (auto& line : laid.lines())
         lineBottom = std::max(lineBottom, line.y + line.height);
+    // As wide as line breaking needs, so that a box sized to the text keeps its lines whole.
     int width = 0;
     for (auto& line : laid.lines())
-        width = std::max(width, line.width);
+        width = std::max({width, line.width, line.breakWidth});
     measured_ = Measured{true,  text_, maxWidth, scale, fontSize_,
                          rich_, bold_, italic_,  wrap_, Vec2(width / scale, lineBottom / scale)};
     return measured_.size;

@@ -47,6 +47,24 @@ class Text : public ComponentOf<Text, Graphic>, public LayoutElement {
     void setRichText(bool on);
     bool richText() const { return rich_; }
     void setItalic(bool on);
+    /// What a one-line text does when its box is narrower than it: cut with "…" (the default)
+    /// or drawn smaller. Wrapped texts break their words instead.
+    void setOverflow(TextOverflow overflow);
+    TextOverflow overflow() const { return overflow_; }
+
+    /// How the text fits a box of the screen (pixels, top left corner at x, y) at
+    /// `pixelsPerUnit`, as drawing it there would: the characters it shows (with the "…"), the
+    /// fraction of its size it is drawn at, and where its ink goes. `fitted` is false when it is
+    /// drawn whole at its own size; `spills` is true when a wrapped text runs out of its box's
+    /// height.
+    struct Fitting {
+        bool fitted = false;
+        bool spills = false;
+        std::string shown;
+        float scale = 1.0f;
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    Fitting fitting(float x, float y, float w, float h, float pixelsPerUnit) const;
 
     void draw(RenderContext& ctx) override;
     /// The natural size in canvas units, measured at the pixel size the text is drawn at.
@@ -64,6 +82,8 @@ class Text : public ComponentOf<Text, Graphic>, public LayoutElement {
 
   private:
     std::string markup() const;
+    /// How the text is laid out in a screen box `w` x `h` pixels wide at `pixelSize`.
+    TextLayoutOptions optionsFor(float w, float h, int pixelSize) const;
     void releaseTexture();
 
     std::string text_;
@@ -75,6 +95,7 @@ class Text : public ComponentOf<Text, Graphic>, public LayoutElement {
     bool italic_ = false;
     bool rich_ = true;
     float lineSpacing_ = 1.0f;
+    TextOverflow overflow_ = TextOverflow::Ellipsis;
     RenderedText rendered_;
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* textureOwner_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "tests/driver/DriverFixture.h"
 
@@ -213,6 +214,99 @@ TEST(AutomationDriver, MemoryReportCountsThePicturesDrawn) {
     EXPECT_GT(std::atof(out.c_str() + figure + 12), 0.0) << out;
     for (const char* holder : {"peak_MB=", "heap_MB=", "made_MB=", "texts_MB=", "audio_MB="})
         EXPECT_NE(out.find(holder, line), std::string::npos) << holder;
+}
+
+// The attribute `name` of the dump line of the object `object` ("" when it has none).
+std::string attribute(const std::string& dump, const std::string& object, const std::string& name) {
+    const std::size_t at = dump.find("name=\"" + object + "\"");
+    if (at == std::string::npos) return "";
+    const std::string line = dump.substr(at, dump.find('\n', at) - at);
+    const std::size_t from = line.find(" " + name + "=\"");
+    if (from == std::string::npos) return "";
+    const std::size_t start = from + name.size() + 3;
+    return line.substr(start, line.find('"', start) - start);
+}
+
+struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+Box box(const std::string& text) {
+    Box b;
+    std::istringstream(text) >> b.x >> b.y >> b.w >> b.h;
+    return b;
+}
+
+// A one-line text longer than its box stays inside it: cut with "…" where it no longer fits, or
+// drawn smaller when the layout asks to shrink it (a wrapped text too, to the box's height);
+// `dump` says what the player sees (`shown`) and where (`ink`), while `text` still reads the
+// whole text. Texts that fit are left alone; a wrapped one that runs out of its box is told.
+TEST(AutomationDriver, AOneLineTextTooLongForItsBoxStaysInsideIt) {
+    DriverFixture f("driver/texts.xml");
+    ASSERT_TRUE(f.errors.empty()) << f.errors.report();
+    f.run(
+        "frames 1\ntap Texts/Field\ntype Una contraseña demasiado larga para el campo\ndump\n"
+        "text Texts/Cut\n");
+    const std::string out = f.out.str();
+    enum class Seen { Whole, Cut, Smaller, SmallerAndCut, ItsEnd, RunsOut };
+    const struct {
+        const char* object;
+        Seen seen;
+    } cases[] = {
+        {"Cut", Seen::Cut},           {"Centred", Seen::Cut},
+        {"Shrunk", Seen::Smaller},    {"TooLongToShrink", Seen::SmallerAndCut},
+        {"Whole", Seen::Whole},       {"Sized", Seen::Whole},
+        {"Wrapped", Seen::Whole},     {"Typed", Seen::ItsEnd},
+        {"Paragraph", Seen::Smaller}, {"Spilling", Seen::RunsOut},
+    };
+    const std::string ellipsis = "…";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        const std::string shown = attribute(out, c.object, "shown");
+        const std::string text = attribute(out, c.object, "text");
+        const std::string scale = attribute(out, c.object, "scale");
+        if (c.seen == Seen::Whole) {
+            EXPECT_EQ(shown, "") << "drawn as it is";
+            continue;
+        }
+        if (c.seen == Seen::RunsOut) {
+            // Said, not mended: the layout did not ask to shrink it.
+            EXPECT_EQ(shown, "");
+            const Box ink = box(attribute(out, c.object, "ink"));
+            EXPECT_GT(ink.h, box(attribute(out, c.object, "rect")).h);
+            continue;
+        }
+        ASSERT_FALSE(shown.empty()) << out;
+        const bool cut = c.seen == Seen::Cut || c.seen == Seen::SmallerAndCut;
+        if (cut) {
+            ASSERT_GT(shown.size(), ellipsis.size());
+            EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis);
+            EXPECT_EQ(text.rfind(shown.substr(0, shown.size() - ellipsis.size()), 0), 0u)
+                << "the start of " << text;
+        }
+        if (c.seen == Seen::Smaller) {
+            EXPECT_EQ(shown, text) << "all of it, smaller";
+        }
+        if (c.seen == Seen::ItsEnd) {
+            ASSERT_LT(shown.size(), text.size());
+            EXPECT_EQ(text.substr(text.size() - shown.size()), shown) << "what was typed last";
+        }
+        const bool smaller = c.seen == Seen::Smaller || c.seen == Seen::SmallerAndCut;
+        EXPECT_EQ(!scale.empty(), smaller) << scale;
+        if (c.seen == Seen::SmallerAndCut) {
+            EXPECT_EQ(scale, "50%") << "no smaller than half";
+        }
+        const Box ink = box(attribute(out, c.object, "ink"));
+        const Box rect = box(attribute(out, c.object, "rect"));
+        EXPECT_GE(ink.x, rect.x);
+        EXPECT_LE(ink.x + ink.w, rect.x + rect.w);
+        EXPECT_LE(ink.h, rect.h);
+        EXPECT_GT(ink.w, rect.w * 3 / 4) << "it uses its box";
+    }
+    EXPECT_NE(out.find("\nLista de la compra del sábado\n"), std::string::npos)
+        << "text reads the whole text\n"
+        << out;
+    EXPECT_EQ(f.driver->failures(), 0) << out;
 }
 
 }  // namespace

@@ -46,18 +46,8 @@ void DropboxController::ComprobarBloqueos() {
         candadoCarpetaBloqueo2->setActive(false);
 }
 
-int DropboxController::IndiceTocado() const {
-    eng::EventSystem* eventos = eng::EventSystem::current();
-    eng::Object* tocado = eventos ? eventos->selected() : nullptr;
-    if (!tocado || !tocado->parent()) return -1;
-    eng::Object* padre = tocado->parent();
-    for (size_t i = 0; i < padre->childCount(); ++i)
-        if (padre->child(i) == tocado) return static_cast<int>(i);
-    return -1;
-}
-
 void DropboxController::OpenBox() {
-    const int indice = IndiceTocado();
+    const int indice = PosicionTocada();
     if (indice < 0) return;
     currentBox = indice;
     if (indice == CAJA_DISENO && !Preferencias::HasKey(DropBoxTextos::documentoBloqueadoKey1))

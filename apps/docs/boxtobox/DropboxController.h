@@ -67,7 +67,6 @@ class DropboxController : public eng::ComponentOf<DropboxController, App> {
     void OpenSubPanelClues();
 
   private:
-    int IndiceTocado() const;
     void PedirCodigo(const std::string& _descripcion, const std::string& _codigo,
                      std::vector<int> _posiciones);
 };

@@ -34,8 +34,7 @@ void CalculadoraController::Mostrar(const std::string& _texto) {
 }
 
 std::string CalculadoraController::GetCharButton() const {
-    eng::EventSystem* eventos = eng::EventSystem::current();
-    for (eng::Object* o = eventos ? eventos->selected() : nullptr; o; o = o->parent())
+    for (eng::Object* o = Tocado(); o; o = o->parent())
         if (auto* tecla = o->getComponent<CalculadoraChar>()) return tecla->caracter;
     return "";
 }

@@ -36,18 +36,8 @@ void DocumentsController::LanguageTranslation() {
     if (idioma < doc2_info.size() && doc2_info[idioma]) doc2_info[idioma]->setActive(true);
 }
 
-int DocumentsController::IndiceTocado() const {
-    eng::EventSystem* eventos = eng::EventSystem::current();
-    eng::Object* tocado = eventos ? eventos->selected() : nullptr;
-    if (!tocado || !tocado->parent()) return -1;
-    eng::Object* padre = tocado->parent();
-    for (size_t i = 0; i < padre->childCount(); ++i)
-        if (padre->child(i) == tocado) return static_cast<int>(i);
-    return -1;
-}
-
 void DocumentsController::DocumentoOnClick() {
-    const int indice = IndiceTocado();
+    const int indice = PosicionTocada();
     if (indice < 0) return;
     currentDocumento = indice;
     const size_t i = static_cast<size_t>(indice);

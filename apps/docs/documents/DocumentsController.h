@@ -63,7 +63,6 @@ class DocumentsController : public eng::ComponentOf<DocumentsController, App> {
     void OpenSubPanelClues();
 
   private:
-    int IndiceTocado() const;
 };
 
 }  // namespace zv

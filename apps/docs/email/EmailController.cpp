@@ -45,10 +45,8 @@ void EmailController::Start() {
 }
 
 void EmailController::OpenEmail() {
-    eng::EventSystem* eventos = eng::EventSystem::current();
-    eng::Object* fila = eventos ? eventos->selected() : nullptr;
-    if (!fila) return;
-    const int indice = fila->siblingIndex();
+    eng::Object* fila = Tocado();
+    const int indice = PosicionTocada();
     if (indice < 0 || indice >= static_cast<int>(emails.size())) return;
     OpenPreview();
     currentEmail = indice;

@@ -31,11 +31,10 @@ void InternetController::Start() {
 }
 
 void InternetController::OpenWebsite() {
-    eng::EventSystem* eventos = eng::EventSystem::current();
-    eng::Object* entrada = eventos ? eventos->selected() : nullptr;
     auto* mc = MobileController::controller;
-    if (!entrada || !mc) return;
-    currentWeb = entrada->siblingIndex();
+    const int posicion = PosicionTocada();
+    if (posicion < 0 || !mc) return;
+    currentWeb = posicion;
     if (currentWeb == kSitioPerdido) {
         mc->AlertView(Language::ERROR[lang], InternetTextos::AVISO_NO_DISPONIBLE[lang]);
         return;

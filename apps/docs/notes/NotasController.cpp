@@ -122,8 +122,7 @@ void NotasController::OnClickTipoNota(int _index) {
 }
 
 void NotasController::OnClickNotaTarea() {
-    eng::EventSystem* eventos = eng::EventSystem::current();
-    eng::Object* tocado = eventos ? eventos->selected() : nullptr;
+    eng::Object* tocado = Tocado();
     eng::Image* imagen = tocado ? tocado->getComponent<eng::Image>() : nullptr;
     if (!imagen || colores.empty()) return;
     for (size_t i = 0; i < colores.size(); ++i) {

@@ -72,10 +72,9 @@ void TelefonoController::CrearContactos() {
 }
 
 void TelefonoController::OpenTab() {
-    eng::EventSystem* eventos = eng::EventSystem::current();
-    eng::Object* boton = eventos ? eventos->selected() : nullptr;
-    if (!boton) return;
-    currentTab = boton->siblingIndex();
+    const int posicion = PosicionTocada();
+    if (posicion < 0) return;
+    currentTab = posicion;
     if (numTabs > 0)
         for (int i = 0; i < numTabs; ++i)
             if (eng::Object* pagina = tabContent[static_cast<size_t>(i)])

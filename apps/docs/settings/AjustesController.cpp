@@ -48,8 +48,7 @@ PosicionObject* AjustesController::RuedaDe(eng::Object* _o) {
 
 void AjustesController::OnClickInput() {
     if (cambiando) return;
-    eng::EventSystem* eventos = eng::EventSystem::current();
-    PosicionObject* rueda = RuedaDe(eventos ? eventos->selected() : nullptr);
+    PosicionObject* rueda = RuedaDe(Tocado());
     if (!rueda) return;
     currentInput = &rueda->object();
     rueda->posicion = PosicionObject::Siguiente(rueda->posicion);

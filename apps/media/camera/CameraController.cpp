@@ -72,6 +72,7 @@ void CameraController::LanguageTranslation() {
     Poner(btnAccederTxt, lang == 0 ? "ACCEDER" : "ACCESS");
     Poner(filtroActual, CamaraTextos::SELECCIONAR_FILTRO[lang]);
     Poner(buscaHallarasTxt, CamaraTextos::B_H[lang]);
+    Poner(lemaTxt, CamaraTextos::B_H[lang]);
 }
 
 void CameraController::Acceder() {

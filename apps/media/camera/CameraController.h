@@ -50,6 +50,8 @@ class CameraController : public eng::ComponentOf<CameraController, App> {
     eng::Text* mensajeMainScreenSensores = nullptr;
     eng::Text* btnAccederTxt = nullptr;
     eng::Text* buscaHallarasTxt = nullptr;
+    /// The same motto under the lens on the main screen.
+    eng::Text* lemaTxt = nullptr;
 
     CameraController();
     CameraController(const CameraController& other);

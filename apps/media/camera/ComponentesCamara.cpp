@@ -34,6 +34,7 @@ void RegistrarComponentesCamara(eng::ComponentRegistry& _registro) {
         .field("mensajeMainScreenSensores", &C::mensajeMainScreenSensores)
         .field("btnAccederTxt", &C::btnAccederTxt)
         .field("buscaHallarasTxt", &C::buscaHallarasTxt)
+        .field("lemaTxt", &C::lemaTxt)
         .operation("Acceder", &C::Acceder)
         .operation("PedirPermisos", &C::PedirPermisos)
         .operation("ActivarFiltro", &C::ActivarFiltro)

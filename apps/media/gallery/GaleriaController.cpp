@@ -60,10 +60,7 @@ void GaleriaController::Pistas() {
 }
 
 void GaleriaController::OpenFoto() {
-    eng::EventSystem* eventos = eng::EventSystem::current();
-    eng::Object* pulsada = eventos ? eventos->selected() : nullptr;
-    if (!pulsada) return;
-    if (MostrarFoto(pulsada->siblingIndex())) OpenPreview();
+    if (MostrarFoto(PosicionTocada())) OpenPreview();
 }
 
 bool GaleriaController::MostrarFoto(int _indice) {

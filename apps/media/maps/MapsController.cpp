@@ -44,10 +44,9 @@ void MapsController::LanguageTranslation() {
 }
 
 void MapsController::OpenTab() {
-    eng::EventSystem* eventos = eng::EventSystem::current();
-    eng::Object* boton = eventos ? eventos->selected() : nullptr;
-    if (!boton) return;
-    currentTab = boton->siblingIndex();
+    const int posicion = PosicionTocada();
+    if (posicion < 0) return;
+    currentTab = posicion;
     // A button beyond the panels shows none of them.
     for (int i = 0; i < numTabs; ++i)
         if (eng::Object* panel = tabContent[static_cast<size_t>(i)])

@@ -39,10 +39,7 @@ void RunnerController::LanguageTranslation() {
 }
 
 void RunnerController::OpenWorkout() {
-    eng::EventSystem* eventos = eng::EventSystem::current();
-    eng::Object* boton = eventos ? eventos->selected() : nullptr;
-    if (!boton) return;
-    const int posicion = boton->siblingIndex();
+    const int posicion = PosicionTocada();
     // A button beyond the authored workouts has nothing to show.
     if (posicion < 0 || posicion >= static_cast<int>(entrenamientos.size())) return;
     current = posicion;

@@ -34,6 +34,10 @@ struct TextLine {
     int y = 0;
     int width = 0;
     int height = 0;
+    /// The width line breaking counted for it (its pieces measured one by one, without trailing
+    /// spaces; 0 when nothing wrapped): a box this wide keeps the line whole, where `width`, drawn
+    /// in one go with the kerning between words, may be a few pixels short of it.
+    int breakWidth = 0;
     /// Byte range of the line in the visible text: the spaces at which it wrapped belong to it,
     /// the line break that ended it does not.
     std::size_t sourceBegin = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ui/text/LineBreaker.h"
+#include "engine/ui/text/LineFitter.h"
 #include "engine/ui/text/TextMeasurer.h"
 #include "engine/ui/text/TextPiece.h"
 
@@ -26,6 +27,13 @@ TextLine buildLine(const BrokenLine& broken, const TextMeasurer& measurer, bool 
     TextLine line;
     line.sourceBegin = broken.sourceBegin;
     line.sourceEnd = broken.sourceEnd;
+    if (piecesMeasured) {
+        int pen = 0;
+        for (const TextPiece& piece : broken.pieces) {
+            pen += piece.width;
+            if (piece.kind != TextPiece::Kind::Space) line.breakWidth = pen;
+        }
+    }
     // Index of the segment holding the last non-space piece, and how many of its bytes are ink.
     int inkSegment = -1;
     std::size_t inkBytes = 0;
@@ -94,7 +102,55 @@ int alignOffset(int space, int used, int mode) {
 
 LaidOutText TextLayout::layout(const std::vector<TextRun>& runs,
                                const TextLayoutOptions& options) const {
-    const TextMeasurer measurer(fonts_, options.fontSize);
+    if (options.overflow != TextOverflow::Shrink || options.boxWidth <= 0 ||
+        (options.wrap && options.boxHeight <= 0))
+        return layoutAt(runs, options, options.fontSize);
+    // The largest size at which the text fits: a one-line text the box's width, a wrapped one
+    // its height. The search starts where the text at its own size says (glyphs do not scale
+    // exactly, so a step or two either way may be needed); at the smallest size a one-line text
+    // is cut, a wrapped one is left as it is.
+    TextLayoutOptions whole = options;
+    whole.overflow = TextOverflow::Visible;
+    const LaidOutText own = layoutAt(runs, whole, options.fontSize);
+    int need = own.height();  // at its own size: the height, or the widest line
+    if (!options.wrap) {
+        need = 0;
+        for (const TextLine& line : own.lines())
+            need = std::max(need, line.width);
+    }
+    const int room = options.wrap ? options.boxHeight : options.boxWidth;
+    const int slack = std::max(1, options.fontSize / 20);
+    if (need <= room + slack) return own;
+    const int smallest = std::max(1, (options.fontSize + 1) / 2);
+    TextLayoutOptions cut = options;
+    cut.overflow = options.wrap ? TextOverflow::Visible : TextOverflow::Ellipsis;
+    if (smallest >= options.fontSize) return layoutAt(runs, cut, options.fontSize);
+    auto fits = [&](int size) {
+        const LaidOutText laid = layoutAt(runs, whole, size);
+        if (options.wrap) return laid.height() <= options.boxHeight;
+        for (const TextLine& line : laid.lines())
+            if (line.width > options.boxWidth) return false;
+        return true;
+    };
+    // A wrapped text's height goes with the square of its size, roughly.
+    const double ratio = static_cast<double>(room) / std::max(1, need);
+    int size =
+        std::clamp(static_cast<int>(options.fontSize * (options.wrap ? std::sqrt(ratio) : ratio)),
+                   smallest, options.fontSize - 1);
+    if (fits(size)) {
+        while (size + 1 < options.fontSize && fits(size + 1))
+            ++size;
+        return layoutAt(runs, whole, size);
+    }
+    while (size > smallest && !fits(size - 1))
+        --size;
+    if (size > smallest) return layoutAt(runs, whole, size - 1);
+    return layoutAt(runs, cut, smallest);
+}
+
+LaidOutText TextLayout::layoutAt(const std::vector<TextRun>& runs, const TextLayoutOptions& options,
+                                 int fontSize) const {
+    const TextMeasurer measurer(fonts_, fontSize);
     std::string visible;
     const int wrapWidth = options.wrap && options.boxWidth > 0 ? options.boxWidth : 0;
     const bool measurePieces = wrapWidth > 0;
@@ -105,9 +161,20 @@ LaidOutText TextLayout::layout(const std::vector<TextRun>& runs,
     std::vector<TextLine> lines;
     lines.reserve(broken.size());
     int widest = 0;
+    const bool fit =
+        !options.wrap && options.boxWidth > 0 &&
+        (options.overflow == TextOverflow::Ellipsis || options.overflow == TextOverflow::Shrink ||
+         options.overflow == TextOverflow::KeepEnd);
     for (const BrokenLine& line : broken) {
         lines.push_back(buildLine(line, measurer, measurePieces));
-        widest = std::max(widest, lines.back().width);
+        TextLine& built = lines.back();
+        if (fit && LineFitter::overflows(built, options.boxWidth, fontSize)) {
+            if (options.overflow == TextOverflow::KeepEnd)
+                LineFitter::keepEnd(built, options.boxWidth, measurer);
+            else
+                LineFitter::cutWithEllipsis(built, options.boxWidth, measurer);
+        }
+        widest = std::max(widest, built.width);
     }
 
     const float spacing = std::isfinite(options.lineSpacing) ? options.lineSpacing : 1.0f;

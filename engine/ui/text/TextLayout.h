@@ -21,7 +21,8 @@ struct CaretPosition {
 
 /// Lays out styled runs in a box: word wrap at spaces, words wider than the box broken between
 /// characters, line breaks kept, trailing spaces not counted in a line's width, then horizontal
-/// and vertical alignment. UTF-8 throughout. Main thread only (it uses the font cache).
+/// and vertical alignment. A one-line text wider than its box is cut or shrunk as its options'
+/// overflow asks. UTF-8 throughout. Main thread only (it uses the font cache).
 class TextLayout {
   public:
     explicit TextLayout(FontCache& fonts) : fonts_(fonts) {}
@@ -39,6 +40,9 @@ class TextLayout {
     FontCache& fonts() const { return fonts_; }
 
   private:
+    LaidOutText layoutAt(const std::vector<TextRun>& runs, const TextLayoutOptions& options,
+                         int fontSize) const;
+
     FontCache& fonts_;
 };
 

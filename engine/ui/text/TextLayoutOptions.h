@@ -7,6 +7,19 @@ namespace eng {
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
+/// What a one-line text (wrap off) does with a line wider than its box.
+enum class TextOverflow {
+    /// Drawn whole, past the box (texts without a box, measurements).
+    Visible,
+    /// Cut at the last character that fits with "…" after it.
+    Ellipsis,
+    /// Drawn smaller until it fits, down to half its size; cut with "…" if even that is too
+    /// wide.
+    Shrink,
+    /// Its end kept, its start cut: a field's typed text, the last characters beside the caret.
+    KeepEnd,
+};
+
 /// How a text is laid out in its box. Compared as a whole so that a cached rendering knows when
 /// it is out of date.
 struct TextLayoutOptions {
@@ -25,6 +38,8 @@ struct TextLayoutOptions {
     VAlign vAlign = VAlign::Top;
     /// Distance between lines as a multiple of the font's own line distance.
     float lineSpacing = 1.0f;
+    /// With wrap off and a box width: what a line wider than the box does.
+    TextOverflow overflow = TextOverflow::Visible;
 
     bool operator==(const TextLayoutOptions&) const = default;
 };
