@@ -287,6 +287,52 @@ SDL_Texture* Picture::makeTexture(SDL_Renderer* renderer, int w, int h, bool sof
     return t;
 }
 
+bool Picture::decodeIntoTexture(SDL_Renderer* renderer) {
+    std::lock_guard once(decodeMutex_);
+    {
+        std::lock_guard lock(mutex_);
+        if (broken_ || surface_ || texture_) return false;
+    }
+    SDL_Texture* t = nullptr;
+    void* data = nullptr;
+    int pitch = 0;
+    const bool decoded =
+        decodePngInto(Assets::path(name_), [&](int w, int h, int& rowBytes) -> void* {
+            t = makeTexture(renderer, w, h, true);
+            if (!t || SDL_LockTexture(t, nullptr, &data, &pitch) != 0) return nullptr;
+            rowBytes = pitch;
+            return data;
+        });
+    bool opaque = false;
+    int w = 0, h = 0;
+    if (t && data) {
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        if (decoded)
+            if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(data, w, h, 32, pitch,
+                                                                       SDL_PIXELFORMAT_ARGB8888)) {
+                opaque = allOpaque(view);
+                SDL_FreeSurface(view);
+            }
+        SDL_UnlockTexture(t);
+    }
+    if (!decoded) {
+        // Not a PNG libpng can read: the usual way decodes it (or says why it cannot).
+        if (t) SDL_DestroyTexture(t);
+        return false;
+    }
+    std::lock_guard lock(mutex_);
+    texture_ = t;
+    textureOwner_ = renderer;
+    textureSoftware_ = true;
+    width_ = w;
+    height_ = h;
+    opaque_ = opaque;
+    decodedOnce_ = true;
+    requested_ = false;
+    PictureCache::instance().noteDecoded();
+    return true;
+}
+
 SDL_Texture* Picture::texture(SDL_Renderer* renderer) {
     awaitingDraw_.store(false, std::memory_order_relaxed);
     if (texture_ && textureOwner_ == renderer) {
@@ -295,6 +341,13 @@ SDL_Texture* Picture::texture(SDL_Renderer* renderer) {
         return texture_;
     }
     if (texture_) releaseTextures();
+    touch();
+    // On a software renderer a picture is decoded straight into its texture's memory: never
+    // held twice, not even for the moment of making the texture (8 MB for a full screen).
+    if (lazy_ && isSoftware(renderer) && decodeIntoTexture(renderer)) {
+        nativeUse_ = lastUse();
+        return texture_;
+    }
     if (!decode()) return nullptr;
     touch();
     nativeUse_ = lastUse();

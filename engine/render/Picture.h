@@ -138,6 +138,9 @@ class Picture : public std::enable_shared_from_this<Picture> {
     void adopt(SDL_Surface* surface);
     void readHeader() const;
     SDL_Texture* makeTexture(SDL_Renderer* renderer, int w, int h, bool software);
+    /// Decodes the file straight into a new texture of a software renderer; false (nothing
+    /// changed) when that cannot be done and the picture must be decoded the usual way.
+    bool decodeIntoTexture(SDL_Renderer* renderer);
     void dropNative();
     void touch() const;
 

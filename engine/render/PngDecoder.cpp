@@ -25,13 +25,12 @@ struct Decoding {
     SDL_RWops* rw = nullptr;
     png_structp png = nullptr;
     png_infop info = nullptr;
-    SDL_Surface* surface = nullptr;
+    const PngTarget* target = nullptr;
     png_bytep* rows = nullptr;
 
     ~Decoding() {
         if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
         SDL_free(rows);
-        if (surface) SDL_FreeSurface(surface);
         if (rw) SDL_RWclose(rw);
     }
 };
@@ -61,12 +60,14 @@ bool decodeInto(Decoding& d) {
     png_read_update_info(d.png, d.info);
     if (w == 0 || h == 0 || w > 16384 || h > 16384 || png_get_rowbytes(d.png, d.info) != w * 4)
         return false;
-    d.surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32,
-                                               SDL_PIXELFORMAT_ARGB8888);
+    int pitch = 0;
+    auto* pixels =
+        static_cast<png_bytep>((*d.target)(static_cast<int>(w), static_cast<int>(h), pitch));
+    if (!pixels || pitch < static_cast<int>(w * 4)) return false;
     d.rows = static_cast<png_bytep*>(SDL_malloc(sizeof(png_bytep) * h));
-    if (!d.surface || !d.rows) return false;
+    if (!d.rows) return false;
     for (png_uint_32 y = 0; y < h; ++y)
-        d.rows[y] = static_cast<png_bytep>(d.surface->pixels) + y * d.surface->pitch;
+        d.rows[y] = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch);
     png_read_image(d.png, d.rows);
     png_read_end(d.png, nullptr);
     return true;
@@ -74,25 +75,42 @@ bool decodeInto(Decoding& d) {
 
 }  // namespace
 
-SDL_Surface* decodePng(const std::string& path) {
+bool decodePngInto(const std::string& path, const PngTarget& target) {
     Decoding d;
+    d.target = &target;
     d.rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!d.rw) return nullptr;
+    if (!d.rw) return false;
     png_byte signature[8];
-    if (SDL_RWread(d.rw, signature, 1, 8) != 8 || png_sig_cmp(signature, 0, 8) != 0) return nullptr;
+    if (SDL_RWread(d.rw, signature, 1, 8) != 8 || png_sig_cmp(signature, 0, 8) != 0) return false;
     d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!d.png) return nullptr;
+    if (!d.png) return false;
     d.info = png_create_info_struct(d.png);
-    if (!d.info || !decodeInto(d)) return nullptr;
-    SDL_Surface* done = d.surface;
-    d.surface = nullptr;
-    return done;
+    return d.info && decodeInto(d);
+}
+
+SDL_Surface* decodePng(const std::string& path) {
+    SDL_Surface* surface = nullptr;
+    const bool done = decodePngInto(path, [&](int w, int h, int& pitch) -> void* {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface) return nullptr;
+        pitch = surface->pitch;
+        return surface->pixels;
+    });
+    if (!done && surface) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    return surface;
 }
 
 #else
 
 SDL_Surface* decodePng(const std::string&) {
     return nullptr;
+}
+
+bool decodePngInto(const std::string&, const PngTarget&) {
+    return false;
 }
 
 #endif

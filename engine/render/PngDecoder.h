@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct SDL_Surface;
@@ -11,5 +12,13 @@ namespace eng {
 /// more at the moment of decoding). Null when the file is not a PNG or is damaged, or where the
 /// build has no libpng: the caller decodes it another way then.
 SDL_Surface* decodePng(const std::string& path);
+
+/// Where a decoded picture of w x h goes: the address of its first row and the bytes from one
+/// row to the next (at least w * 4), or null to give up.
+using PngTarget = std::function<void*(int w, int h, int& pitch)>;
+/// Decodes a PNG file into memory the caller gives once the size is known (a texture's own, say,
+/// so that the picture is never held twice). False when the file is not a whole PNG, the build
+/// has no libpng or the target gave up; the target's memory may then hold a part of the rows.
+bool decodePngInto(const std::string& path, const PngTarget& target);
 
 }  // namespace eng

@@ -61,11 +61,47 @@ TEST(PngDecoder, GivesSdlImagesPixelsForEveryKindOfPngAndThePackagedPictures) {
     }
 }
 
+// Into memory the caller gives (a texture's, whose rows may be longer than the picture's): the
+// same pixels, row by row at the caller's pitch.
+TEST(PngDecoder, DecodesIntoTheCallersMemoryAtItsPitch) {
+    for (const std::string& file : pictures()) {
+        SCOPED_TRACE(file);
+        SDL_Surface* whole = eng::decodePng(file);
+        ASSERT_NE(whole, nullptr);
+        std::vector<Uint8> memory;
+        int pitch = 0;
+        ASSERT_TRUE(eng::decodePngInto(file, [&](int w, int h, int& rowBytes) -> void* {
+            pitch = rowBytes = w * 4 + 12;
+            memory.assign(static_cast<size_t>(pitch) * h, 0);
+            return memory.data();
+        }));
+        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(memory.data(), whole->w, whole->h,
+                                                               32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        EXPECT_EQ(largestDifference(whole, view), 0);
+        SDL_FreeSurface(view);
+        SDL_FreeSurface(whole);
+    }
+    // A target that gives up, or gives rows too short, ends the decoding.
+    const std::string file = ZV_CONTENT_DIR "/images/ui/wallpaper.png";
+    EXPECT_FALSE(eng::decodePngInto(file, [](int, int, int&) -> void* { return nullptr; }));
+    std::vector<Uint8> tooShort(16);
+    EXPECT_FALSE(eng::decodePngInto(file, [&](int w, int, int& rowBytes) -> void* {
+        rowBytes = w * 4 - 4;
+        return tooShort.data();
+    }));
+}
+
 TEST(PngDecoder, RefusesWhatIsNotAWholePng) {
     const std::string data = ZV_TEST_DATA_DIR "/png/";
     EXPECT_EQ(eng::decodePng(data + "truncated.png"), nullptr);
     EXPECT_EQ(eng::decodePng(data + "missing.png"), nullptr);
     EXPECT_EQ(eng::decodePng(ZV_CONTENT_DIR "/layouts/main.xml"), nullptr);
+    std::vector<Uint8> memory;
+    EXPECT_FALSE(eng::decodePngInto(data + "truncated.png", [&](int w, int h, int& pitch) {
+        pitch = w * 4;
+        memory.assign(static_cast<size_t>(pitch) * h, 0);
+        return static_cast<void*>(memory.data());
+    }));
 }
 
 }  // namespace
