@@ -14,6 +14,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureWarmup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -108,6 +109,11 @@ void WhatsappController::Start() {
 }
 
 void WhatsappController::AppEnable() {
+    // A conversation is what the player opens next: its background and bubbles are decoded
+    // while the list is read, so the first one opens without decoding them in its frame.
+    for (eng::Object* vista : {previewScreen, plantillaRecibido, plantillaEnviado, plantillaFecha,
+                               plantillaImagen, plantillaEscribiendo})
+        if (vista) eng::decodeAhead(*vista);
     ServiciosMovil* shell = MobileController::controller;
     if (shell && shell->Internet()) {
         ObtenerUltimoMensajeCadaChat();

@@ -125,5 +125,28 @@ TEST_F(ChatListGameTest, MobileDataMovesSixChatsUpMarkedAndReadMarksSurviveARela
     EXPECT_EQ(segunda.lines.back(), "true") << "the answer area is offered at once";
 }
 
+// While the player reads the list, the conversation's own pictures (its background, the
+// bubbles' panels) are made ready: the first chat opened does not decode them in its frame.
+TEST_F(ChatListGameTest, TheConversationsPicturesAreReadyWhileTheListIsRead) {
+    YaPresentado();
+    GameRun run = JugarSinFallos(std::string(kAbrir) +
+                                 "memory pictures\nmemory home\n"
+                                 "tap #IconoWitzapp\nwait 0.5\nmemory pictures\nquit\n");
+    size_t list = 0;
+    while (list < run.lines.size() && run.lines[list].rfind("memory home ", 0) != 0)
+        ++list;
+    ASSERT_LT(list, run.lines.size()) << run.transcript();
+    auto held = [&](const std::string& picture, size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i)
+            if (run.lines[i].rfind("picture " + picture + " ", 0) == 0) return true;
+        return false;
+    };
+    for (const char* picture : {"images/ui/chat_background.png", "images/ui/bubble_received.png",
+                                "images/ui/bubble_sent.png"}) {
+        EXPECT_FALSE(held(picture, 0, list)) << picture << " is not held on the home screen";
+        EXPECT_TRUE(held(picture, list + 1, run.lines.size())) << picture << run.transcript();
+    }
+}
+
 }  // namespace
 }  // namespace zvtest
