@@ -58,14 +58,15 @@ class CameraFeed : public TextureSource {
     void play();
     void stop();
     bool isPlaying() const { return playing_; }
-    /// The picture's size: the requested size until the first picture arrives.
+    /// The picture's size: the requested size until the first picture is due (on the fixed
+    /// clock, the first frame after `play`; else when it arrives).
     int width() const;
     int height() const;
     bool videoVerticallyMirrored() const { return mirrored_; }
     int videoRotationAngle() const { return rotation_; }
-    /// True once a picture of the camera arrived.
+    /// True when a new picture of the camera came in this frame.
     bool didUpdateThisFrame() const { return updated_; }
-    bool hasPicture() const;
+    bool hasPicture();
     /// Pictures received since the feed was made.
     long pictures() const { return pictures_; }
 
@@ -73,6 +74,7 @@ class CameraFeed : public TextureSource {
 
   private:
     void open();
+    void close();
     void update(double gameTime, bool fixedClock);
     std::string device_;
     int requestedW_, requestedH_;
@@ -84,7 +86,8 @@ class CameraFeed : public TextureSource {
     bool fromFile_ = false;
     double start_ = 0;
     long pictures_ = 0;
-    std::unique_ptr<MediaDecoder> decoder_;
+    int pictureW_ = 0, pictureH_ = 0;  // of the picture due (0: none yet)
+    std::shared_ptr<MediaDecoder> decoder_;
     std::shared_ptr<RenderTexture> texture_;
 };
 
