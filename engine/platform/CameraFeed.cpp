@@ -42,10 +42,6 @@ double now() {
     return e ? e->time().time() : 0;
 }
 
-// How long a frame on the fixed clock waits for a file camera's picture before it goes on
-// without it (the picture is then settled when drawn, as a clip's is).
-constexpr std::chrono::milliseconds kPace{40};
-
 }  // namespace
 
 CameraFeed::CameraFeed(std::string deviceName, int requestedWidth, int requestedHeight)
@@ -194,7 +190,7 @@ void CameraFeed::update(double gameTime, bool fixedClock) {
         // taken when drawn. Its size is the file's from the first frame on, whether the picture
         // is decoded yet or not, so that the screen's layout is the same on every machine.
         const double t = gameTime - start_;
-        auto due = decoder_->frameAt(t, kPace);
+        auto due = decoder_->frameAt(t, MediaDecoder::kPace);
         frame = std::move(due.frame);
         texture_->setPending(due.settled ? nullptr : decoder_, t);
         if (pictureW_ == 0) decoder_->pictureSize(true, pictureW_, pictureH_);
@@ -210,6 +206,11 @@ void CameraFeed::update(double gameTime, bool fixedClock) {
     texture_->setFrame(std::move(frame));
     updated_ = true;
     ++pictures_;
+}
+
+long CameraFeed::pictures() {
+    if (texture_->settle()) ++pictures_;
+    return pictures_;
 }
 
 bool CameraFeed::hasPicture() {

@@ -67,8 +67,9 @@ class CameraFeed : public TextureSource {
     /// True when a new picture of the camera came in this frame.
     bool didUpdateThisFrame() const { return updated_; }
     bool hasPicture();
-    /// Pictures received since the feed was made.
-    long pictures() const { return pictures_; }
+    /// Pictures received since the feed was made (on the fixed clock, the one due now counts as
+    /// soon as it is decoded, even if no frame took it yet).
+    long pictures();
 
     SDL_Texture* currentTexture(SDL_Renderer* renderer) override;
 

@@ -67,6 +67,11 @@ class MediaDecoder {
         bool settled = false;
     };
 
+    /// How long a frame on the fixed clock waits for the picture due before it goes on without
+    /// it (leaving it to be settled when drawn): enough for the worker to decode one picture, so
+    /// that it never falls far behind.
+    static constexpr std::chrono::milliseconds kPace{40};
+
     explicit MediaDecoder(Options options);
     ~MediaDecoder();
     MediaDecoder(const MediaDecoder&) = delete;

@@ -59,11 +59,14 @@ void RenderTexture::setPending(std::shared_ptr<MediaDecoder> decoder, double tim
     if (pending_) FrameDirty::mark();
 }
 
-void RenderTexture::settle() {
-    if (!pending_) return;
+bool RenderTexture::settle() {
+    if (!pending_) return false;
     auto decoder = std::move(pending_);
     pending_.reset();
-    setFrame(decoder->settledFrameAt(pendingTime_));
+    auto picture = decoder->settledFrameAt(pendingTime_);
+    if (!picture || picture == frame_) return false;
+    setFrame(std::move(picture));
+    return true;
 }
 
 const std::shared_ptr<VideoFrame>& RenderTexture::frame() {

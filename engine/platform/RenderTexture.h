@@ -37,8 +37,9 @@ class RenderTexture : public TextureSource {
     /// The picture due at `time` comes from `decoder`, which has not decoded that far yet (null:
     /// nothing is pending).
     void setPending(std::shared_ptr<MediaDecoder> decoder, double time);
-    /// Takes the pending picture, waiting for its decoder if need be.
-    void settle();
+    /// Takes the pending picture, waiting for its decoder if need be; true if that brought a new
+    /// picture.
+    bool settle();
     /// The picture shown (settled first).
     const std::shared_ptr<VideoFrame>& frame();
     bool hasPending() const { return pending_ != nullptr; }

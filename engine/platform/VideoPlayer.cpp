@@ -11,10 +11,6 @@
 namespace eng {
 
 namespace {
-// How long a frame on the fixed clock waits for the picture due before it goes on without it:
-// enough for the worker to decode one picture, so that it never falls far behind.
-constexpr std::chrono::milliseconds kPace{40};
-
 double now() {
     Engine* e = Engine::current();
     return e ? e->time().time() : 0;
@@ -98,7 +94,7 @@ void VideoPlayer::Update() {
     // file's header promises more, else when the worker gets there, which it has had the whole
     // clip to do. Holding the clip's clock until its first picture would not block either, but
     // then what a script sees would depend on the machine's speed.
-    auto due = decoder_->frameAt(t, kPace);
+    auto due = decoder_->frameAt(t, MediaDecoder::kPace);
     if (target_) {
         if (due.frame) target_->setFrame(std::move(due.frame));
         target_->setPending(due.settled ? nullptr : decoder_, t);

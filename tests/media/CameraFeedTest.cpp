@@ -62,7 +62,7 @@ TEST_F(FeedFixture, SlowFileCameraHoldsNoFrameAndReportsTheFilesSize) {
     frames(feed, 12);
     EXPECT_EQ(feed.width(), 1280);
     EXPECT_EQ(feed.height(), 720);
-    EXPECT_EQ(feed.pictures(), 0) << "no picture could be decoded yet";
+    EXPECT_FALSE(feed.didUpdateThisFrame()) << "no picture could be decoded yet";
     held.release();
     EXPECT_TRUE(feed.hasPicture());
     feed.stop();
