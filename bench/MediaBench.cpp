@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/GameComponents.h"
+#include "bench/GameProcess.h"
 #include "engine/backend/Host.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -24,7 +25,9 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/CameraFeed.h"
 #include "engine/platform/Gyroscope.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Storage.h"
+#include "tests/platform/TempFolder.h"
 
 namespace {
 
@@ -99,6 +102,44 @@ void BM_WeatherClipFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WeatherClipFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// What a playing clip costs in memory, as the system counts it: the peak resident set of a game
+// that opens the weather app (mobile data off) and plays its clip for two seconds, drawn, less
+// that of the same game that opens the app and quits before the clip starts.
+void BM_WeatherClipMemory(benchmark::State& state) {
+    const std::string size = std::to_string(state.range(0)) + "x" + std::to_string(state.range(1));
+    auto peakMB = [&size](const std::string& script) {
+        eng::testing::TempFolder folder;
+        const std::string data = folder.file("datos");
+        eng::Preferences prefs = eng::Preferences::open(data);
+        prefs.setInt("IDIOMA_SELECCIONADO", 0);
+        prefs.setInt("ZV2_INIT", 1);
+        prefs.save();
+        folder.write("s.script",
+                     "waitscene 1\ndown 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nwait 0.5\n"
+                     "up 0\nup 1\nwait 0.5\ndraw\ntap #IconoTiempo\ndraw\n" +
+                         script + "quit\n");
+        const zvbench::ProcessRun run =
+            zvbench::runProcess(ZV_GAME_BINARY,
+                                {"--offscreen", "--size", size, "--data-dir", data, "--script",
+                                 folder.file("s.script")},
+                                {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+        return run.exitedCleanly ? run.peakBytes / 1e6 : -1.0;
+    };
+    double screen = 0, playing = 0;
+    for (auto _ : state) {
+        screen = peakMB("");
+        playing = peakMB("wait 1\ndraw\nwait 1\ndraw\n");
+    }
+    if (screen < 0 || playing < 0) return state.SkipWithError("the game did not run");
+    state.counters["screen_MB"] = screen;
+    state.counters["clip_MB"] = playing - screen;
+}
+BENCHMARK(BM_WeatherClipMemory)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_CameraPuzzleFrame(benchmark::State& state) {
     const std::string clip =

@@ -33,10 +33,7 @@ tools/check_install.sh build/asan
 # The campaigns, briefly: seeded random input and kills at random moments of real sessions on
 # the sanitizer build (tools/campaigns), then each fuzzing harness where clang is installed.
 # Half the cores at most: the slowest-frame promise is about the game, not a crowded machine.
-# FIXME: opening the weather app after the browser's airport page waits for the clip's first
-# picture for up to 2.5 s under the sanitizers on a busy machine (the fixed clock waits for the
-# decoder); until that is mended the short campaign allows frames of up to 4 s.
-export ZV_SLOWEST_FRAME_MS=4000
+export ZV_SLOWEST_FRAME_MS=1000
 jobs=$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))
 jobs=$(( jobs < 4 ? jobs : 4 ))
 python3 tools/campaigns/monkey.py --game build/asan/zorvik2 --seeds 1-4 --events 6000 \

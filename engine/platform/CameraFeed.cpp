@@ -1,6 +1,7 @@
 #include "engine/platform/CameraFeed.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Device.h"
@@ -54,7 +55,7 @@ CameraFeed::CameraFeed(std::string deviceName, int requestedWidth, int requested
 }
 
 CameraFeed::~CameraFeed() {
-    decoder_.reset();
+    close();
     auto& l = feeds();
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
@@ -119,7 +120,7 @@ void CameraFeed::focusChanged(bool focused) {
         if (!feed->playing_) continue;
         if (!focused && feed->decoder_) {
             // Another app may want the camera while the game is away.
-            feed->decoder_.reset();
+            feed->close();
             feed->suspended_ = true;
         } else if (focused && feed->suspended_) {
             feed->open();
@@ -141,7 +142,16 @@ void CameraFeed::play() {
     open();
 }
 
+void CameraFeed::close() {
+    if (decoder_) {
+        texture_->settle();
+        texture_->setPending(nullptr, 0);
+    }
+    decoder_.reset();
+}
+
 void CameraFeed::open() {
+    close();
     suspended_ = false;
     start_ = now();
     const FileCamera& f = fileCamera();
@@ -161,37 +171,58 @@ void CameraFeed::open() {
         mirrored_ = false;
         rotation_ = 0;
     }
-    decoder_ = std::make_unique<MediaDecoder>(o);
+    decoder_ = std::make_shared<MediaDecoder>(o);
 }
 
 void CameraFeed::stop() {
     playing_ = false;
     suspended_ = false;
-    decoder_.reset();
+    close();
 }
 
 void CameraFeed::update(double gameTime, bool fixedClock) {
     updated_ = false;
     if (!playing_ || !decoder_) return;
-    // A file camera shows the picture due at the time since it started, looping; a real camera
-    // shows the newest picture it gave.
-    auto frame = fromFile_ ? decoder_->frameAt(gameTime - start_, fixedClock) : decoder_->newest();
+    std::shared_ptr<VideoFrame> frame;
+    if (fromFile_ && fixedClock) {
+        // A file camera shows the picture due at the time since it started, looping. On the
+        // fixed clock it is settled as a clip's is (see VideoPlayer::Update): a short wait, then
+        // taken when drawn. Its size is the file's from the first frame on, whether the picture
+        // is decoded yet or not, so that the screen's layout is the same on every machine.
+        const double t = gameTime - start_;
+        auto due = decoder_->frameAt(t, MediaDecoder::kPace);
+        frame = std::move(due.frame);
+        texture_->setPending(due.settled ? nullptr : decoder_, t);
+        if (pictureW_ == 0) decoder_->pictureSize(true, pictureW_, pictureH_);
+    } else if (fromFile_) {
+        frame = decoder_->frameAt(gameTime - start_, std::chrono::milliseconds(0)).frame;
+    } else {
+        // A real camera shows the newest picture it gave.
+        frame = decoder_->newest();
+    }
     if (!frame) return;
+    pictureW_ = frame->width;
+    pictureH_ = frame->height;
     texture_->setFrame(std::move(frame));
     updated_ = true;
     ++pictures_;
 }
 
-bool CameraFeed::hasPicture() const {
+long CameraFeed::pictures() {
+    if (texture_->settle()) ++pictures_;
+    return pictures_;
+}
+
+bool CameraFeed::hasPicture() {
     return texture_->frame() != nullptr;
 }
 
 int CameraFeed::width() const {
-    return texture_->frame() ? texture_->frame()->width : requestedW_;
+    return pictureW_ > 0 && pictureH_ > 0 ? pictureW_ : requestedW_;
 }
 
 int CameraFeed::height() const {
-    return texture_->frame() ? texture_->frame()->height : requestedH_;
+    return pictureW_ > 0 && pictureH_ > 0 ? pictureH_ : requestedH_;
 }
 
 SDL_Texture* CameraFeed::currentTexture(SDL_Renderer* renderer) {

@@ -58,21 +58,24 @@ class CameraFeed : public TextureSource {
     void play();
     void stop();
     bool isPlaying() const { return playing_; }
-    /// The picture's size: the requested size until the first picture arrives.
+    /// The picture's size: the requested size until the first picture is due (on the fixed
+    /// clock, the first frame after `play`; else when it arrives).
     int width() const;
     int height() const;
     bool videoVerticallyMirrored() const { return mirrored_; }
     int videoRotationAngle() const { return rotation_; }
-    /// True once a picture of the camera arrived.
+    /// True when a new picture of the camera came in this frame.
     bool didUpdateThisFrame() const { return updated_; }
-    bool hasPicture() const;
-    /// Pictures received since the feed was made.
-    long pictures() const { return pictures_; }
+    bool hasPicture();
+    /// Pictures received since the feed was made (on the fixed clock, the one due now counts as
+    /// soon as it is decoded, even if no frame took it yet).
+    long pictures();
 
     SDL_Texture* currentTexture(SDL_Renderer* renderer) override;
 
   private:
     void open();
+    void close();
     void update(double gameTime, bool fixedClock);
     std::string device_;
     int requestedW_, requestedH_;
@@ -84,7 +87,8 @@ class CameraFeed : public TextureSource {
     bool fromFile_ = false;
     double start_ = 0;
     long pictures_ = 0;
-    std::unique_ptr<MediaDecoder> decoder_;
+    int pictureW_ = 0, pictureH_ = 0;  // of the picture due (0: none yet)
+    std::shared_ptr<MediaDecoder> decoder_;
     std::shared_ptr<RenderTexture> texture_;
 };
 

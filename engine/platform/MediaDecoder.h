@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -11,21 +12,40 @@
 
 namespace eng {
 
-/// One decoded picture, 32-bit ARGB (SDL_PIXELFORMAT_ARGB8888), with the time it is due.
+/// One decoded picture in planar YUV 4:2:0, laid out in one block as SDL's IYUV format: the
+/// luma plane (`pitch` bytes a row, `height` rows), then U and V (`chromaPitch()` bytes a row,
+/// `(height + 1) / 2` rows each). A third of the memory of 32-bit RGB, and what phones' GPUs take
+/// as it is; the software renderer's texture gets it converted when uploaded.
 struct VideoFrame {
+    /// How the colours were turned into YUV (what the converter back to RGB must use).
+    enum class Matrix { Bt601, Bt709, FullRange };
+
     int width = 0, height = 0;
-    /// Pixels from one row to the next (at least `width`; rows are padded for the converter).
+    /// Bytes from one luma row to the next: at least `width`, even, padded for the converter.
     int pitch = 0;
     double time = 0;  // seconds from the start of the clip (or of the feed)
-    std::vector<uint32_t> pixels;
+    Matrix matrix = Matrix::Bt601;
+    std::vector<uint8_t> pixels;
+
+    int chromaPitch() const { return pitch / 2; }
+    int chromaHeight() const { return (height + 1) / 2; }
+    const uint8_t* luma() const { return pixels.data(); }
+    const uint8_t* chromaU() const { return luma() + static_cast<size_t>(pitch) * height; }
+    const uint8_t* chromaV() const {
+        return chromaU() + static_cast<size_t>(chromaPitch()) * chromaHeight();
+    }
+    /// The colour at (x, y) as 0xAARRGGBB, for checks of what a clip shows.
+    uint32_t argbAt(int x, int y) const;
 };
 
 /// Decodes a clip or a live source with FFmpeg on a worker thread that runs a few frames ahead
-/// of the main thread, so decoding never stalls a frame. Files, V4L2 devices (input format
-/// "video4linux2") and FFmpeg's synthetic sources all go through the same path.
+/// of the main thread. Files, V4L2 devices (input format "video4linux2") and FFmpeg's synthetic
+/// sources all go through the same path.
 ///
-/// The main thread asks for the frame due at a time; it never touches FFmpeg. A file that is
-/// missing or cannot be decoded ends the stream at once with `error()` set, never a hang.
+/// The main thread asks for the frame due at a time; it never touches FFmpeg and never waits
+/// long for the worker: a picture that is not decoded yet is settled later, by whoever needs
+/// it (see `frameAt`). A file that is missing or cannot be decoded ends the stream at once with
+/// `error()` set, never a hang.
 class MediaDecoder {
   public:
     struct Options {
@@ -37,22 +57,42 @@ class MediaDecoder {
         int requestedWidth = 0, requestedHeight = 0;  // asked of a camera device
     };
 
+    /// What `frameAt` found for a time.
+    struct Due {
+        /// The newest picture due by then that was not handed out before (null: none new).
+        std::shared_ptr<VideoFrame> frame;
+        /// True when that answer is final: the worker has decoded past that time (or the
+        /// stream has ended). False when the worker is behind and a picture due by then may
+        /// still come: ask again (with a longer wait) when it matters.
+        bool settled = false;
+    };
+
+    /// How long a frame on the fixed clock waits for the picture due before it goes on without
+    /// it (leaving it to be settled when drawn): enough for the worker to decode one picture, so
+    /// that it never falls far behind.
+    static constexpr std::chrono::milliseconds kPace{40};
+
     explicit MediaDecoder(Options options);
     ~MediaDecoder();
     MediaDecoder(const MediaDecoder&) = delete;
     MediaDecoder& operator=(const MediaDecoder&) = delete;
 
     /// The frame due at `time` (the newest whose time is not after it), if a new one is due since
-    /// the last call. With `wait`, blocks until the worker has decoded that far (the fixed clock
-    /// of tests sees the same frames on every machine); otherwise takes what is ready.
-    std::shared_ptr<VideoFrame> frameAt(double time, bool wait);
+    /// the last call, waiting at most `wait` for the worker to decode that far.
+    Due frameAt(double time, std::chrono::milliseconds wait);
+    /// Like `frameAt`, waiting as long as the worker makes progress: what the fixed clock of
+    /// tests uses when the picture due is about to be seen, so that every machine shows the same.
+    std::shared_ptr<VideoFrame> settledFrameAt(double time);
     /// The newest decoded frame of a live source.
     std::shared_ptr<VideoFrame> newest();
-    /// True once the stream has ended and every frame up to `time` was handed out: the clip's end.
-    bool endedAt(double time);
-    /// The source's size once known (0 before the source is open).
-    int sourceWidth() const;
-    int sourceHeight() const;
+    /// True once the stream has ended and every frame up to `time` was handed out: the clip's
+    /// end. With `settle`, waits until that is known for `time` (the fixed clock): at once while
+    /// a later picture is decoded or the file says the clip lasts longer, else until the worker
+    /// gets there; without, answers from what is decoded.
+    bool endedAt(double time, bool settle);
+    /// The size of the pictures it gives, as the source's header says; with `settle`, waits for
+    /// the header to be read (not for a picture). 0 x 0 before that, or when it has none.
+    void pictureSize(bool settle, int& width, int& height);
     /// Why the source could not be played (empty while all is well).
     std::string error() const;
 
@@ -66,6 +106,14 @@ class MediaDecoder {
     void run();
     bool decodeAll();
     void push(std::shared_ptr<VideoFrame> frame);
+    // Hands out what is due by `time`; with the lock held.
+    void takeDue(double time, std::shared_ptr<VideoFrame>& found);
+    // Whether a picture later than `time` is decoded; with the lock held.
+    bool decodedPast(double time) const;
+    // Waits (lock held) until `ready` or the worker stalls for too long (then the stream is
+    // called broken and ends).
+    template <class Ready>
+    void waitFor(std::unique_lock<std::mutex>& lock, Ready ready);
     // A picture of that size to fill, from the pool when one is free (worker only).
     std::shared_ptr<VideoFrame> recycled(int w, int h);
 
@@ -73,11 +121,14 @@ class MediaDecoder {
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::shared_ptr<VideoFrame>> queue_;
-    std::shared_ptr<VideoFrame> lastGiven_;
+    std::shared_ptr<VideoFrame> held_;  // due, taken off the queue while waiting for the end
+    long pushed_ = 0;                   // pictures decoded: the worker's progress
+    bool headerRead_ = false;           // the file's header is read: its size and length are known
     bool eof_ = false;
     bool stop_ = false;
     double endTime_ = 0;
-    int srcW_ = 0, srcH_ = 0;
+    double declaredEnd_ = 0;  // the length the file's header gives (0: none)
+    int outW_ = 0, outH_ = 0;
     std::string error_;
     std::vector<std::shared_ptr<VideoFrame>> pool_;  // worker only
     std::thread worker_;

@@ -1,5 +1,7 @@
 #include "engine/platform/VideoPlayer.h"
 
+#include <chrono>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/DebugLog.h"
@@ -27,11 +29,20 @@ VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::setTargetTexture(std::shared_ptr<RenderTexture> target) {
+    if (target_ && decoder_) target_->settle();
     target_ = std::move(target);
 }
 
-void VideoPlayer::Play() {
+void VideoPlayer::dropDecoder() {
+    if (target_ && decoder_) {
+        target_->settle();
+        target_->setPending(nullptr, 0);
+    }
     decoder_.reset();
+}
+
+void VideoPlayer::Play() {
+    dropDecoder();
     if (!target_) target_ = std::make_shared<RenderTexture>(0, 0);
     playing_ = true;
     start_ = now();
@@ -44,12 +55,12 @@ void VideoPlayer::Play() {
     }
     o.outWidth = target_->width();
     o.outHeight = target_->height();
-    decoder_ = std::make_unique<MediaDecoder>(o);
+    decoder_ = std::make_shared<MediaDecoder>(o);
 }
 
 void VideoPlayer::Stop() {
     playing_ = false;
-    decoder_.reset();
+    dropDecoder();
 }
 
 double VideoPlayer::clipTime() const {
@@ -68,16 +79,32 @@ void VideoPlayer::removeEndListener(ListenerId id) {
 void VideoPlayer::Update() {
     if (!playing_ || !decoder_) return;
     const double t = now() - start_;
-    // On the fixed clock the picture due now is waited for (the worker is ahead in practice);
-    // on a real clock the game never waits and shows what is ready.
-    if (auto frame = decoder_->frameAt(t, fixedClock()); frame && target_)
-        target_->setFrame(std::move(frame));
-    if (decoder_->endedAt(t)) finish();
+    if (!fixedClock()) {
+        // On a real clock the game never waits: it shows what is ready.
+        if (auto due = decoder_->frameAt(t, std::chrono::milliseconds(0)); due.frame && target_)
+            target_->setFrame(std::move(due.frame));
+        if (decoder_->endedAt(t, false)) finish();
+        return;
+    }
+    // On the fixed clock every machine must show the same picture at the same game time, yet a
+    // frame must not wait for a worker that is slow to start (a busy machine took seconds for a
+    // clip's first picture). So the frame waits briefly for the picture due; if it is not there
+    // the texture is told where it will come from and takes it only when something draws it
+    // (offscreen scripts draw for screenshots only). The end is settled here: at once while the
+    // file's header promises more, else when the worker gets there, which it has had the whole
+    // clip to do. Holding the clip's clock until its first picture would not block either, but
+    // then what a script sees would depend on the machine's speed.
+    auto due = decoder_->frameAt(t, MediaDecoder::kPace);
+    if (target_) {
+        if (due.frame) target_->setFrame(std::move(due.frame));
+        target_->setPending(due.settled ? nullptr : decoder_, t);
+    }
+    if (decoder_->endedAt(t, true)) finish();
 }
 
 void VideoPlayer::finish() {
     playing_ = false;
-    decoder_.reset();
+    dropDecoder();
     // A listener may remove itself or add another: call those present at the end.
     auto snapshot = listeners_;
     for (auto& l : snapshot)
@@ -85,6 +112,7 @@ void VideoPlayer::finish() {
 }
 
 void VideoPlayer::OnDestroy() {
+    if (target_) target_->setPending(nullptr, 0);
     decoder_.reset();
 }
 

@@ -15,7 +15,8 @@ class RenderTexture;
 /// Plays a clip (an asset such as "video/weather.webm") into a render texture that a raw image
 /// shows. Decoding runs on a worker ahead of the game; every frame shows the picture due at the
 /// clip time, which is the game time since `Play`, so on the fixed clock a script sees the same
-/// frames on every machine whatever the clip's frame rate.
+/// frames on every machine whatever the clip's frame rate. A frame never waits long for the
+/// worker: see `Update`.
 ///
 /// When the clip has shown its last frame the player stops and calls its end listeners on the
 /// main thread. A missing or broken clip leaves a log line naming it and ends at once the same
@@ -55,8 +56,10 @@ class VideoPlayer : public BehaviourOf<VideoPlayer> {
 
   private:
     void finish();
+    // Lets go of the decoder, the texture keeping the picture due now.
+    void dropDecoder();
     std::shared_ptr<RenderTexture> target_;
-    std::unique_ptr<MediaDecoder> decoder_;
+    std::shared_ptr<MediaDecoder> decoder_;
     bool playing_ = false;
     double start_ = 0;
     struct Listener {

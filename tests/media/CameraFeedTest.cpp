@@ -2,6 +2,7 @@
 
 #include "engine/platform/CameraFeed.h"
 #include "engine/platform/Device.h"
+#include "tests/media/HeldClip.h"
 #include "tests/media/TestClips.h"
 #include "tests/ui/UiFixture.h"
 
@@ -45,6 +46,26 @@ TEST_F(FeedFixture, FileCameraIsTheDefaultRearCameraWithItsReportedOrientation) 
     frames(feed, 45);
     EXPECT_TRUE(feed.isPlaying());
     EXPECT_GT(feed.pictures(), 5);
+}
+
+// A file camera whose first picture is slow to come holds no frame up on the fixed clock, and
+// reports the file's picture size from its first frame, decoded or not, so that the camera
+// screen is laid out the same on every machine.
+TEST_F(FeedFixture, SlowFileCameraHoldsNoFrameAndReportsTheFilesSize) {
+    zvtest::HeldClip held(zvtest::TestClips::get().camera720p(),
+                          zvtest::TestClips::get().folder() + "/held_camera.webm");
+    ASSERT_TRUE(held.ok());
+    eng::CameraFeed::useFileCamera(zvtest::TestClips::get().folder() + "/held_camera.webm", 0,
+                                   false);
+    eng::CameraFeed feed(eng::CameraFeed::defaultDevice(), 1080, 1920);
+    feed.play();
+    frames(feed, 12);
+    EXPECT_EQ(feed.width(), 1280);
+    EXPECT_EQ(feed.height(), 720);
+    EXPECT_FALSE(feed.didUpdateThisFrame()) << "no picture could be decoded yet";
+    held.release();
+    EXPECT_TRUE(feed.hasPicture());
+    feed.stop();
 }
 
 // "--camera none" is a device without any camera; without it the V4L2 devices are listed, none

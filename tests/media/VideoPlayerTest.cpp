@@ -12,6 +12,7 @@
 #include "engine/platform/RenderTexture.h"
 #include "engine/platform/VideoPlayer.h"
 #include "engine/ui/RawImage.h"
+#include "tests/media/HeldClip.h"
 #include "tests/media/TestClips.h"
 #include "tests/ui/UiFixture.h"
 
@@ -40,10 +41,10 @@ struct LogCapture {
 };
 
 // The colour channel that dominates the middle pixel of the picture shown.
-char dominant(const eng::RenderTexture& t) {
+char dominant(eng::RenderTexture& t) {
     const auto& f = t.frame();
     if (!f) return '-';
-    const uint32_t p = f->pixels[static_cast<size_t>(f->height / 2) * f->pitch + f->width / 2];
+    const uint32_t p = f->argbAt(f->width / 2, f->height / 2);
     const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
     if (r > 150 && g < 90 && b < 90) return 'r';
     if (b > 150 && r < 90 && g < 90) return 'b';
@@ -122,6 +123,38 @@ TEST_F(PlayerFixture, ClipThatCannotBePlayedEndsAtOnceWithALogLine) {
         EXPECT_TRUE(log.mentions(clip)) << "the log names the clip";
         EXPECT_EQ(player->targetTexture()->frame(), nullptr);
     }
+}
+
+// A decoder that is slow to give its first picture (here it reads the clip through a pipe that
+// holds back everything after the file's header) does not hold the frames up on the fixed clock;
+// once the pictures come, what is drawn is the picture due at that game time, and the clip ends
+// when it would have anyway: the same on a slow machine as on a fast one.
+TEST_F(PlayerFixture, SlowFirstPictureHoldsNoFrameAndTheDrawnPictureIsTheOneDue) {
+    zvtest::HeldClip held(zvtest::TestClips::get().camera720p(),
+                          zvtest::TestClips::get().folder() + "/held.webm");
+    ASSERT_TRUE(held.ok());
+    auto target = std::make_shared<eng::RenderTexture>(0, 0);
+    player->setTargetTexture(target);
+    player->setClip("held.webm");
+    ui.frame();
+    const double start = ui.engine.time().time();
+    player->Play();
+    // 0.6 s of game time without a single picture decoded: the frames went on.
+    for (int i = 0; i < 18; ++i)
+        ui.frame();
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(target->hasPending());
+    EXPECT_EQ(ended, 0);
+    // The pictures come; drawing now shows the one due at 0.6 s (10 a second), not the first.
+    held.release();
+    ASSERT_NE(target->frame(), nullptr);
+    EXPECT_NEAR(target->frame()->time, 0.6, 1e-3);
+    EXPECT_EQ(target->frame()->width, 1280) << "the clip's own size";
+    EXPECT_NE(target->currentTexture(ui.backend.renderer()), nullptr);
+    for (int i = 0; i < 20 && ended == 0; ++i)
+        ui.frame();
+    EXPECT_EQ(ended, 1);
+    EXPECT_NEAR(endedAt - start, 1.0, 0.05);
 }
 
 // A listener removed before the end is not called; the others are.
