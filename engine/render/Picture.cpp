@@ -395,8 +395,12 @@ void Picture::keepForm(Scaled form) {
         for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
             if (sameKind(*it) && (oldest == scaled_.end() || it->lastUse < oldest->lastUse))
                 oldest = it;
-        SDL_DestroyTexture(oldest->texture);
-        scaled_.erase(oldest);
+        // A size drawn in this very frame stays (a screen showing more sizes than the cap would
+        // otherwise make its copies again every frame); the two seconds unused take it later.
+        if (oldest->lastUse < form.lastUse) {
+            SDL_DestroyTexture(oldest->texture);
+            scaled_.erase(oldest);
+        }
     }
     scaled_.push_back(form);
 }

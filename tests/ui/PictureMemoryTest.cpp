@@ -201,6 +201,23 @@ TEST_F(PictureMemory, SlicedPanelsShareOneCopyThatGoesWithTheirScreen) {
     EXPECT_EQ(checksum(f, 0, 0, 300, 360), before) << "put together again, the same pixels";
 }
 
+// A list of thirty panels of thirty sizes, all on screen: each keeps its copy from frame to frame
+// (none is put together again every frame), however many sizes that makes.
+TEST_F(PictureMemory, EverySizeOnScreenKeepsItsSlicedCopy) {
+    zvtest::UiFixture f;
+    auto picture = cache().get("images/halves.png");
+    size_t expected = 0;
+    for (int i = 0; i < 30; ++i) {
+        const int w = 100 + i, h = 40;
+        auto& row = f.box(*f.canvas, "row", 0, 1920.0f - 50 * (i + 1), w, h);
+        row.getComponent<eng::Image>()->setSprite(picture);
+        row.getComponent<eng::Image>()->setSliceBorder(8, 8, 8, 8);
+        expected += static_cast<size_t>(w) * h * 4;
+    }
+    runFrames(f, 100);
+    EXPECT_EQ(allPictureBytes(), expected);
+}
+
 TEST_F(PictureMemory, RoundCopiesGoWithTheirScreenAndComeBackAlike) {
     zvtest::UiFixture f;
     auto& screen = f.canvas->createChild("screen");
