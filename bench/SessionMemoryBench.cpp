@@ -207,6 +207,8 @@ void BM_SessionPeakMemoryWindow(benchmark::State& state) {
             return state.SkipWithError("the game or the bare window did not run");
         peak = game.peakBytes;
         bare = window.peakBytes;
+        printBreakdown(screens(game.output));
+        printPictures(game.output);
     }
     state.counters["peak_MB"] = peak / 1e6;
     state.counters["bare_window_MB"] = bare / 1e6;
