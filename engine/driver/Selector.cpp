@@ -52,15 +52,7 @@ Object* Selector::byType(Object& root, std::string_view type, int index, bool ac
 
 Object* Selector::byText(Scene& scene, std::string_view text) {
     // Drawing order: canvases by sort order, each depth-first; the last match lies on top.
-    std::vector<Object*> tops;
-    for (size_t i = 0; i < scene.root().childCount(); ++i)
-        tops.push_back(scene.root().child(i));
-    auto order = [](Object* o) {
-        const Canvas* c = o->getComponent<Canvas>();
-        return c ? c->sortOrder() : 0;
-    };
-    std::stable_sort(tops.begin(), tops.end(),
-                     [&](Object* a, Object* b) { return order(a) < order(b); });
+    const std::vector<Object*> tops = Canvas::drawingOrder(scene);
     Object* found = nullptr;
     for (Object* top : tops)
         visit(*top, true, [&](Object& o) {

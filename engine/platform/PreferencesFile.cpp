@@ -16,6 +16,7 @@
 
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/SalvageRows.h"
+#include "engine/platform/SqliteUri.h"
 #include "engine/platform/Storage.h"
 
 namespace eng {
@@ -23,24 +24,6 @@ namespace eng {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
-
-// A file name made safe for an SQLite URI: every byte outside the unreserved set is %-escaped.
-std::string uriFor(const std::string& path) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (unsigned char c : path) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                     c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
-        if (plain) {
-            uri.push_back(static_cast<char>(c));
-        } else {
-            uri.push_back('%');
-            uri.push_back(hex[c >> 4]);
-            uri.push_back(hex[c & 15]);
-        }
-    }
-    return uri + "?immutable=1";
-}
 
 std::string timestamp() {
     std::time_t now = std::time(nullptr);
@@ -127,7 +110,7 @@ std::unique_ptr<SQLite::Database> PreferencesFile::openReadOnly(const std::strin
     if (!Storage::fileExists(path)) return nullptr;
     try {
         // Immutable: no lock files or log need be created in a folder we cannot write.
-        auto db = std::make_unique<SQLite::Database>(uriFor(path),
+        auto db = std::make_unique<SQLite::Database>(readOnlyFileUri(path),
                                                      SQLite::OPEN_READONLY | SQLite::OPEN_URI);
         SQLite::Statement probe(*db, kSelectAll);
         probe.executeStep();

@@ -6,28 +6,11 @@
 
 #include <limits>
 
+#include "engine/platform/SqliteUri.h"
+
 namespace eng {
 
 namespace {
-
-// A file name as an SQLite URI that reads the file alone, without its log or lock files.
-std::string fileAlone(const std::string& path) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (unsigned char c : path) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '_' || c == '.' ||
-                           c == '~';
-        if (plain) {
-            uri.push_back(static_cast<char>(c));
-        } else {
-            uri.push_back('%');
-            uri.push_back(hex[c >> 4]);
-            uri.push_back(hex[c & 15]);
-        }
-    }
-    return uri + "?immutable=1";
-}
 
 void readFrom(SQLite::Database& db, const std::string& table,
               const std::vector<std::string>& columns, std::vector<SalvageRows::Row>& rows) {
@@ -72,7 +55,7 @@ std::vector<SalvageRows::Row> SalvageRows::read(const std::string& path, const s
     // As SQLite reads it, with the log of the last writes; failing that, the file alone.
     for (const bool alone : {false, true}) {
         try {
-            SQLite::Database db(alone ? fileAlone(path) : path,
+            SQLite::Database db(alone ? readOnlyFileUri(path) : path,
                                 SQLite::OPEN_READONLY | (alone ? SQLite::OPEN_URI : 0));
             // A file shorter than its header says is refused outright otherwise; here every
             // page that is there is worth reading.

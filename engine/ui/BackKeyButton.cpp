@@ -24,15 +24,7 @@ void lastMarked(Object& o, Object*& found) {
 }  // namespace
 
 bool BackKeyButton::pressTopmost(Scene& scene) {
-    std::vector<Object*> tops;
-    for (size_t i = 0; i < scene.root().childCount(); ++i)
-        tops.push_back(scene.root().child(i));
-    auto order = [](Object* o) {
-        const Canvas* c = o->getComponent<Canvas>();
-        return c ? c->sortOrder() : 0;
-    };
-    std::stable_sort(tops.begin(), tops.end(),
-                     [&](Object* a, Object* b) { return order(a) < order(b); });
+    const std::vector<Object*> tops = Canvas::drawingOrder(scene);
     Object* found = nullptr;
     for (Object* top : tops)
         lastMarked(*top, found);

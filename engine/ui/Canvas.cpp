@@ -4,8 +4,23 @@
 #include <cmath>
 
 #include "engine/core/FrameDirty.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 
 namespace eng {
+
+std::vector<Object*> Canvas::drawingOrder(Scene& scene) {
+    std::vector<Object*> tops;
+    for (size_t i = 0; i < scene.root().childCount(); ++i)
+        tops.push_back(scene.root().child(i));
+    auto order = [](const Object* o) {
+        const Canvas* c = o->getComponent<Canvas>();
+        return c ? c->sortOrder() : 0;
+    };
+    std::stable_sort(tops.begin(), tops.end(),
+                     [&](const Object* a, const Object* b) { return order(a) < order(b); });
+    return tops;
+}
 
 void Canvas::setRenderMode(RenderMode mode) {
     if (mode == renderMode_) return;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Types.h"
 
 namespace eng {
 
 class Camera3D;
+class Object;
+class Scene;
 
 /// How a canvas is drawn: straight over the screen, or in camera space with a 3D layer behind.
 enum class RenderMode { ScreenOverlay, CameraSpace };
@@ -23,6 +27,10 @@ class Canvas : public ComponentOf<Canvas> {
     /// Canvases draw in order of this value, higher on top.
     int sortOrder() const { return sortOrder_; }
     void setSortOrder(int order) { sortOrder_ = order; }
+
+    /// The scene's top objects in the order they are drawn: by their canvas's sort order (0
+    /// without a canvas), in tree order among equals; what is found last lies on top.
+    static std::vector<Object*> drawingOrder(Scene& scene);
 
   private:
     RenderMode renderMode_ = RenderMode::ScreenOverlay;
