@@ -1,6 +1,7 @@
-// The phone in a window of any shape: a phone turned to landscape, a 4:3 tablet either way, a
-// desktop window dragged to odd or tiny sizes, many times in a row. The phone stays whole, 9:16
-// and centred between bars, and a real click lands on what is drawn under it.
+// The phone in a real window: of any shape (a phone turned to landscape, a 4:3 tablet either way,
+// a desktop window dragged to odd or tiny sizes, many times in a row) it stays whole, 9:16 and
+// centred between bars, and a real click lands on what is drawn under it; and the platform's own
+// events for leaving, coming back, minimising and running short of memory reach the game.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 
 #include "engine/backend/sdl/SdlWindowBackend.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/framework/TelefonoEnProceso.h"
 
@@ -55,7 +58,7 @@ struct VentanaSoftware {
     }
 };
 
-TEST(WindowSizesInProcess, ThePhoneStaysWholeCentredAndClicksLandWhereDrawn) {
+TEST(WindowInProcess, ThePhoneStaysWholeCentredAndClicksLandWhereDrawn) {
     VentanaSoftware software;
     TelefonoEnProceso t(IntroVista, "layouts/main.xml", false, true);
     auto* ventana = dynamic_cast<eng::SdlWindowBackend*>(&t.Anfitrion().backend());
@@ -106,6 +109,50 @@ TEST(WindowSizesInProcess, ThePhoneStaysWholeCentredAndClicksLandWhereDrawn) {
     Clic(t, *ventana, "IconoCalculadora");
     t.Jugar("frames 2\n");
     EXPECT_TRUE(t.Buscar("Movil/Apps/AppCalculadora")->activeInHierarchy());
+    EXPECT_EQ(t.Fallos(), 0);
+}
+
+void Enviar(Uint32 _tipo, Uint8 _ventana = 0) {
+    SDL_Event e{};
+    e.type = _tipo;
+    if (_tipo == SDL_WINDOWEVENT) e.window.event = _ventana;
+    SDL_PushEvent(&e);
+}
+
+TEST(WindowInProcess, ThePlatformsLeavingReturningAndShortMemoryReachTheGame) {
+    VentanaSoftware software;
+    TelefonoEnProceso t(IntroVista, "layouts/main.xml", false, true);
+    t.Jugar(
+        "down 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nwait 0.5\nup 0\nup 1\nwait 0.5\n"
+        "tap #IconoGaleria\nwait 0.5\nkey back\nwait 1.5\n");
+    // Acted on as it is sent, before the game's next look at its events: a phone may stop the
+    // game right after saying so. What was set just before is on disk by then.
+    t.Prefs().setInt("ANTES_DE_SALIR", 1);
+    Enviar(SDL_APP_WILLENTERBACKGROUND);
+    EXPECT_TRUE(eng::AppLifecycle::inBackground());
+    EXPECT_EQ(eng::Preferences::open(eng::Storage::folder()).getInt("ANTES_DE_SALIR"), 1);
+    Enviar(SDL_APP_DIDENTERBACKGROUND);
+    t.Jugar("wait 1\n");
+    EXPECT_TRUE(eng::AppLifecycle::inBackground());
+    // Only "did enter foreground" lets it draw again.
+    Enviar(SDL_APP_WILLENTERFOREGROUND);
+    t.Jugar("frames 1\n");
+    EXPECT_TRUE(eng::AppLifecycle::inBackground());
+    Enviar(SDL_APP_DIDENTERFOREGROUND);
+    t.Jugar("frames 1\n");
+    EXPECT_FALSE(eng::AppLifecycle::inBackground());
+    // A desktop window minimised and restored.
+    Enviar(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+    t.Jugar("frames 1\n");
+    EXPECT_TRUE(eng::AppLifecycle::inBackground());
+    Enviar(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+    t.Jugar("frames 1\n");
+    EXPECT_FALSE(eng::AppLifecycle::inBackground());
+    // Short of memory: the gallery's pictures, closed a while ago, go.
+    const size_t antes = eng::PictureCache::instance().residentBytes();
+    Enviar(SDL_APP_LOWMEMORY);
+    t.Jugar("frames 1\n");
+    EXPECT_LT(eng::PictureCache::instance().residentBytes(), antes);
     EXPECT_EQ(t.Fallos(), 0);
 }
 
