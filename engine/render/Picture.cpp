@@ -27,6 +27,9 @@ constexpr uint64_t kTrimEveryFrames = 30;
 constexpr size_t kMaxScaled = 3;
 // Sliced copies: a panel picture is drawn at many sizes on one screen (every button of a list).
 constexpr size_t kMaxSliced = 24;
+// A sliced copy of at least this many pixels (2 MB: a card, a dialog) is a ring when it can be;
+// smaller ones (buttons, bubbles) stay whole copies, one plain copy per frame.
+constexpr int kRingFromPixels = 512 * 1024;
 
 size_t bytesOf(int w, int h) {
     return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
@@ -68,6 +71,24 @@ void removeLive(const Picture* p) {
     LivePictures& live = livePictures();
     std::lock_guard lock(live.mutex);
     live.all.erase(std::remove(live.all.begin(), live.all.end(), p), live.all.end());
+}
+
+// What stretches in a sliced picture is plain: every column between the side borders is the
+// same, and so is every row between the top and bottom ones. Gives the middle's colour.
+bool plainStretch(const SDL_Surface* s, int L, int B, int R, int T, Uint32& middle) {
+    const int pw = s->w, ph = s->h;
+    if (L + R >= pw || T + B >= ph || s->format->BytesPerPixel != 4) return false;
+    const auto px = [&](int x, int y) {
+        return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    };
+    for (int y = 0; y < ph; ++y)
+        for (int x = L + 1; x < pw - R; ++x)
+            if (px(x, y) != px(L, y)) return false;
+    for (int y = T + 1; y < ph - B; ++y)
+        for (int x = 0; x < pw; ++x)
+            if (px(x, y) != px(x, T)) return false;
+    middle = px(L, T);
+    return true;
 }
 
 bool allOpaque(SDL_Surface* s) {
@@ -457,30 +478,36 @@ SDL_Texture* Picture::textureAt(SDL_Renderer* renderer, int w, int h) {
             if (!t) return texture(renderer);
         }
     }
-    keepForm(Scaled{w, h, {}, false, t, renderer, lastUse()});
+    keepForm(Scaled{w, h, {}, false, t, renderer, lastUse(), w, h, {t}});
     return t;
 }
 
-SDL_Texture* Picture::slicedAt(SDL_Renderer* renderer, int w, int h, const Slices& slices) {
-    if (w <= 0 || h <= 0) return nullptr;
+Picture::SlicedCopy Picture::slicedAt(SDL_Renderer* renderer, int w, int h, const Slices& slices) {
+    if (w <= 0 || h <= 0) return {};
     awaitingDraw_.store(false, std::memory_order_relaxed);
     touch();
-    if (Scaled* found = findForm(renderer, w, h, &slices)) return found->texture;
+    if (Scaled* found = findForm(renderer, w, h, &slices)) return found->copy;
     Pixels src = pixels();
-    if (!src) return nullptr;
+    if (!src) return {};
     auto* from = const_cast<SDL_Surface*>(src.surface());
     const int pw = from->w, ph = from->h;
     const auto& [L, B, R, T] = slices.border;
     const float k = slices.scale;
-    const int dl = std::min(static_cast<int>(std::lround(L * k)), w / 2);
-    const int dr = std::min(static_cast<int>(std::lround(R * k)), w / 2);
-    const int dt = std::min(static_cast<int>(std::lround(T * k)), h / 2);
-    const int db = std::min(static_cast<int>(std::lround(B * k)), h / 2);
+    SlicedCopy copy;
+    copy.left = std::min(static_cast<int>(std::lround(L * k)), w / 2);
+    copy.right = std::min(static_cast<int>(std::lround(R * k)), w / 2);
+    copy.top = std::min(static_cast<int>(std::lround(T * k)), h / 2);
+    copy.bottom = std::min(static_cast<int>(std::lround(B * k)), h / 2);
+    const int dl = copy.left, dr = copy.right, dt = copy.top, db = copy.bottom;
+    copy.ring = w * h >= kRingFromPixels && dl + dr < w && dt + db < h &&
+                plainStretch(from, L, B, R, T, copy.middle);
+    // A ring keeps one pixel of each stretched part: the caller stretches them.
+    const int tw = copy.ring ? dl + 1 + dr : w, th = copy.ring ? dt + 1 + db : h;
     const int sx[4] = {0, L, pw - R, pw};
     const int sy[4] = {0, T, ph - B, ph};
-    const int dx[4] = {0, dl, w - dr, w};
-    const int dy[4] = {0, dt, h - db, h};
-    SDL_Texture* t = filledInPlace(renderer, w, h, [&](SDL_Surface* out) {
+    const int dx[4] = {0, dl, tw - dr, tw};
+    const int dy[4] = {0, dt, th - db, th};
+    copy.texture = filledInPlace(renderer, tw, th, [&](SDL_Surface* out) {
         // A texture's memory starts undefined: what no piece covers stays transparent.
         SDL_FillRect(out, nullptr, 0);
         for (int j = 0; j < 3; ++j)
@@ -491,9 +518,9 @@ SDL_Texture* Picture::slicedAt(SDL_Renderer* renderer, int w, int h, const Slice
                 SDL_SoftStretchLinear(from, &s, out, &d);
             }
     });
-    if (!t) return nullptr;
-    keepForm(Scaled{w, h, slices, true, t, renderer, lastUse()});
-    return t;
+    if (!copy.texture) return {};
+    keepForm(Scaled{w, h, slices, true, copy.texture, renderer, lastUse(), tw, th, copy});
+    return copy;
 }
 
 void Picture::dropNative() {
@@ -533,7 +560,7 @@ size_t Picture::residentBytes() const {
         if (texture_) bytes += bytesOf(width_, height_);
     }
     for (const auto& sc : scaled_)
-        bytes += bytesOf(sc.w, sc.h);
+        bytes += bytesOf(sc.textureW, sc.textureH);
     return bytes;
 }
 

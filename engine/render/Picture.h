@@ -98,11 +98,24 @@ class Picture : public std::enable_shared_from_this<Picture> {
         float scale = 1;
         bool operator==(const Slices&) const = default;
     };
-    /// The nine pieces put together at w x h for a software renderer (corners at their scaled
-    /// size, edges stretched one way, the middle both), so that a sliced panel costs one plain
-    /// copy per frame. Kept among the picture's forms: every image that draws the picture so
-    /// shares it, and it goes when not drawn for two seconds or with the picture. Main thread.
-    SDL_Texture* slicedAt(SDL_Renderer* renderer, int w, int h, const Slices& slices);
+    /// A sliced copy for a software renderer. Most are the nine pieces put together at the drawn
+    /// size (corners at their scaled size, edges stretched one way, the middle both), so that a
+    /// sliced panel costs one plain copy per frame. A large panel whose stretched parts are
+    /// plain (every column between the side borders alike, every row between the top and bottom
+    /// ones too: a rounded card, a bubble) is a ring instead: its corners around one pixel of
+    /// each edge and of the middle, which the caller stretches and fills with `middle`; the
+    /// same pixels on screen for kilobytes instead of megabytes.
+    struct SlicedCopy {
+        SDL_Texture* texture = nullptr;
+        bool ring = false;
+        /// The corners' drawn size in pixels, and the middle's colour (ARGB), for a ring.
+        int left = 0, bottom = 0, right = 0, top = 0;
+        uint32_t middle = 0;
+    };
+    /// The sliced copy at w x h, made on first use. Kept among the picture's forms: every image
+    /// that draws the picture so shares it, and it goes when not drawn for two seconds or with
+    /// the picture. Main thread.
+    SlicedCopy slicedAt(SDL_Renderer* renderer, int w, int h, const Slices& slices);
     /// That sliced copy exists already (drawing it needs no decoding).
     bool slicedReadyAt(SDL_Renderer* renderer, int w, int h, const Slices& slices) const;
     /// Destroys the textures (the renderer is going away). A picture made in memory copies its
@@ -172,6 +185,9 @@ class Picture : public std::enable_shared_from_this<Picture> {
         SDL_Texture* texture = nullptr;
         SDL_Renderer* owner = nullptr;
         uint64_t lastUse = 0;
+        // The texture's own size (smaller than w x h for a ring) and a ring's pieces.
+        int textureW = 0, textureH = 0;
+        SlicedCopy copy{};
     };
     std::vector<Scaled> scaled_;
     Scaled* findForm(SDL_Renderer* renderer, int w, int h, const Slices* slices);

@@ -45,6 +45,33 @@ namespace {
 Uint8 mulAlpha(uint8_t a, float alpha) {
     return static_cast<Uint8>(std::clamp(a * alpha, 0.0f, 255.0f));
 }
+
+// A large plain panel from its ring copy: the corners as they are, the one-pixel edges
+// stretched along, the middle filled with its colour, tinted as the copy is.
+void drawRing(SDL_Renderer* r, const Picture::SlicedCopy& c, const SDL_FRect& dst, Color tint,
+              Uint8 alpha) {
+    const int tw = c.left + 1 + c.right, th = c.top + 1 + c.bottom;
+    const int sx[4] = {0, c.left, c.left + 1, tw};
+    const int sy[4] = {0, c.top, c.top + 1, th};
+    const float dx[4] = {dst.x, dst.x + c.left, dst.x + dst.w - c.right, dst.x + dst.w};
+    const float dy[4] = {dst.y, dst.y + c.top, dst.y + dst.h - c.bottom, dst.y + dst.h};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const SDL_Rect s{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+            const SDL_FRect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            if ((i == 1 && j == 1) || s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+            SDL_RenderCopyF(r, c.texture, &s, &d);
+        }
+    const SDL_FRect middle{dx[1], dy[1], dx[2] - dx[1], dy[2] - dy[1]};
+    const auto channel = [&](int shift, uint8_t mod) {
+        return static_cast<Uint8>(((c.middle >> shift) & 0xFF) * mod / 255);
+    };
+    const Uint8 a = channel(24, alpha);
+    if (a == 0 || middle.w <= 0 || middle.h <= 0) return;
+    SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, channel(16, tint.r), channel(8, tint.g), channel(0, tint.b), a);
+    SDL_RenderFillRectF(r, &middle);
+}
 }  // namespace
 
 void Image::draw(RenderContext& ctx) {
@@ -103,13 +130,16 @@ void Image::draw(RenderContext& ctx) {
     if (ctx.softwareRenderer() && sliced) {
         // The nine pieces put together once at the drawn size, then copied whole: nine scaled,
         // blended copies per frame cost several times more on a software renderer.
-        SDL_Texture* wholeTex =
+        const Picture::SlicedCopy copy =
             pic->slicedAt(r, static_cast<int>(dst.w), static_cast<int>(dst.h), slices(ctx));
-        if (wholeTex) {
+        if (SDL_Texture* wholeTex = copy.texture) {
             SDL_SetTextureColorMod(wholeTex, color_.r, color_.g, color_.b);
             SDL_SetTextureAlphaMod(wholeTex, a);
             SDL_SetTextureBlendMode(wholeTex, SDL_BLENDMODE_BLEND);
-            SDL_RenderCopyF(r, wholeTex, nullptr, &dst);
+            if (copy.ring)
+                drawRing(r, copy, dst, color_, a);
+            else
+                SDL_RenderCopyF(r, wholeTex, nullptr, &dst);
             return;
         }
     }

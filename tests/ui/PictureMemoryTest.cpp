@@ -218,6 +218,43 @@ TEST_F(PictureMemory, EverySizeOnScreenKeepsItsSlicedCopy) {
     EXPECT_EQ(allPictureBytes(), expected);
 }
 
+// A large panel whose edges and middle are plain is drawn from a ring of its corners: the same
+// pixels as the whole copy of a panel with a pattern in it, for a few kilobytes. Both drawn at
+// 1000 x 600 with a 16-pixel border, from 64 x 64 pictures: one rounded-looking card (plain
+// stretch), one with a stripe across its middle (not plain).
+TEST_F(PictureMemory, LargePlainPanelsAreDrawnFromARingOfTheirCorners) {
+    const Uint32 edge = 0xFF204060, inside = 0xFFE0E8F0, stripe = 0xFF00FF00;
+    for (int patterned = 0; patterned < 2; ++patterned) {
+        SCOPED_TRACE(patterned ? "patterned" : "plain");
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, edge);
+        SDL_Rect middle{16, 16, 32, 32}, corner{0, 0, 8, 8}, line{16, 30, 32, 4};
+        SDL_FillRect(s, &middle, inside);
+        SDL_FillRect(s, &corner, kLeft);
+        if (patterned) SDL_FillRect(s, &line, stripe);
+        const std::string name = patterned ? "images/striped.png" : "images/card.png";
+        ASSERT_EQ(IMG_SavePNG(s, (root_ / name).c_str()), 0);
+        SDL_FreeSurface(s);
+
+        zvtest::UiFixture f;
+        auto& card = f.box(*f.canvas, "card", 0, 1920 - 600, 1000, 600);
+        card.getComponent<eng::Image>()->setSprite(cache().get(name));
+        card.getComponent<eng::Image>()->setSliceBorder(16, 16, 16, 16);
+        runFrames(f, 100);
+        EXPECT_EQ(pixelAt(f, 2, 2), kLeft) << "the corner as drawn in the picture";
+        EXPECT_EQ(pixelAt(f, 300, 5), edge | 0xFF000000u);
+        EXPECT_EQ(pixelAt(f, 5, 300), edge | 0xFF000000u);
+        EXPECT_EQ(pixelAt(f, 300, 100), inside | 0xFF000000u);
+        if (patterned) {
+            EXPECT_EQ(pixelAt(f, 300, 300), stripe) << "the stripe stretched across the middle";
+            EXPECT_EQ(allPictureBytes(), 1000u * 600 * 4) << "a whole copy";
+        } else {
+            EXPECT_EQ(pixelAt(f, 300, 300), inside | 0xFF000000u);
+            EXPECT_EQ(allPictureBytes(), 33u * 33 * 4) << "the corners around one pixel";
+        }
+    }
+}
+
 TEST_F(PictureMemory, RoundCopiesGoWithTheirScreenAndComeBackAlike) {
     zvtest::UiFixture f;
     auto& screen = f.canvas->createChild("screen");
