@@ -24,12 +24,6 @@ namespace {
 
 using zvbench::PhoneInProcess;
 
-const std::vector<std::string> kEveryLockOpen = {
-    "ZV2_GALERIA",        "ZV2_NOTAS",          "ZV2_DOCUMENTOS", "ZV2_RECETAS",
-    "ZV2_MUSICA",         "ZV2_DROPBOX",        "ZV2_TELEFONO",   "ZV2_MAPAS",
-    "ZV2_CORREO",         "ZV2_INTERNET",       "DOC_BLOQUEADO",  "DROPBOX_BLOQUEADO1",
-    "DROPBOX_BLOQUEADO2", "ZV2_AJUSTES_INTERNO"};
-
 struct Momento {
     const char* nombre;
     /// The home screen's icon of the app.
@@ -107,7 +101,7 @@ void BM_BusiestFrame(benchmark::State& state, const Momento& m) {
     PhoneInProcess::Options o;
     o.width = static_cast<int>(state.range(0));
     o.height = static_cast<int>(state.range(1));
-    for (const std::string& key : kEveryLockOpen)
+    for (const std::string& key : zvbench::everyLockOpen())
         if (std::find(m.cerradas.begin(), m.cerradas.end(), key) == m.cerradas.end())
             o.keys.push_back(key);
     if (m.chatLargo) {

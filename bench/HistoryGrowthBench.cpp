@@ -2,9 +2,7 @@
 // history. The player has every lock open and mobile data on (the held-back messages out, the
 // history kept as it is), with the packaged history (x1) or a generated one with twice and four
 // times its rows (each chat's rows played again after it, as a longer story would leave them).
-// - Cold start, whole process offscreen at 1080x1920, from launch until the phone's first frame
-//   is drawn (aim at x1: 0.3 s; read the median), and the CPU time of all the game's threads
-//   until then (cpu_ms, which a busy machine changes far less).
+// - Cold start, whole process (bench/ColdStart.h): aim at x1 0.3 s, read the median.
 // - The longest chat opened cold through the real host at 1080x1920: from the tap on its list
 //   entry until the frame that shows all its bubbles is drawn.
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -17,7 +15,7 @@
 #include <vector>
 
 #include "apps/chat/WhatsappController.h"
-#include "bench/GameProcess.h"
+#include "bench/ColdStart.h"
 #include "bench/PhoneInProcess.h"
 #include "bench/SmokeRun.h"
 #include "engine/platform/Preferences.h"
@@ -28,11 +26,12 @@
 namespace {
 
 // A player near the end: the intro seen, every app's lock opened, mobile data on.
-const std::vector<std::string> kEveryLockOpen = {
-    "ZV2_INIT",      "ZV2_GALERIA",        "ZV2_NOTAS",          "ZV2_DOCUMENTOS",
-    "ZV2_RECETAS",   "ZV2_MUSICA",         "ZV2_DROPBOX",        "ZV2_TELEFONO",
-    "ZV2_MAPAS",     "ZV2_CORREO",         "ZV2_INTERNET",       "ZV2_Toggle",
-    "DOC_BLOQUEADO", "DROPBOX_BLOQUEADO1", "DROPBOX_BLOQUEADO2", "ZV2_AJUSTES_INTERNO"};
+const std::vector<std::string> kLateInTheStory = [] {
+    std::vector<std::string> keys = zvbench::everyLockOpen();
+    keys.push_back("ZV2_INIT");
+    keys.push_back("ZV2_Toggle");
+    return keys;
+}();
 
 // The packaged history with every row shown and each chat's rows added again `times - 1` times
 // after it: a history `times` as long. Written once per factor.
@@ -88,29 +87,11 @@ void BM_ColdStartWithHistory(benchmark::State& state) {
     {
         eng::Preferences prefs = eng::Preferences::open(data);
         prefs.setInt("IDIOMA_SELECCIONADO", 1);
-        for (const std::string& key : kEveryLockOpen)
+        for (const std::string& key : kLateInTheStory)
             prefs.setInt(key, 1);
         prefs.save();
     }
-    folder.write("arranque.script", "waitscene 1\ndraw\nvisible #Movil\nquit\n");
-    const std::vector<std::string> args = {"--offscreen",
-                                           "--size",
-                                           "1080x1920",
-                                           "--data-dir",
-                                           data,
-                                           "--script",
-                                           folder.file("arranque.script")};
-    const std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
-    // A first launch settles the folder as any start after it finds it.
-    if (!zvbench::runProcess(ZV_GAME_BINARY, args, env).exitedCleanly)
-        return state.SkipWithError("the game did not start");
-    for (auto _ : state) {
-        const zvbench::ProcessRun run = zvbench::runProcess(ZV_GAME_BINARY, args, env);
-        if (!run.exitedCleanly || run.output != "true\n")
-            return state.SkipWithError("the game did not reach its phone");
-        state.SetIterationTime(run.firstLineSeconds);
-        state.counters["cpu_ms"] = run.firstLineCpuSeconds * 1000;
-    }
+    zvbench::measureColdStarts(state, data);
     state.counters["rows"] = h.longestRows;
 }
 BENCHMARK(BM_ColdStartWithHistory)
@@ -127,7 +108,7 @@ void BM_OpenLongestChatWithHistory(benchmark::State& state) {
     const History& h = history(static_cast<int>(state.range(0)));
     if (!h.error.empty()) return state.SkipWithError(h.error.c_str());
     zvbench::PhoneInProcess::Options o;
-    o.keys = kEveryLockOpen;
+    o.keys = kLateInTheStory;
     o.chatDatabase = h.path;
     size_t bubbles = 0;
     std::unique_ptr<zvbench::PhoneInProcess> made;

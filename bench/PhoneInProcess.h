@@ -61,6 +61,17 @@ inline std::vector<std::string> chatKeys() {
     return contentMatches("layouts/apps/chat.xml", R"re(keyBBDD="(\w+)")re");
 }
 
+/// The progress keys of every app's lock opened (and the private box's and documents' inner
+/// locks): a player late in the story, for whom every screen shows what is behind its lock.
+inline const std::vector<std::string>& everyLockOpen() {
+    static const std::vector<std::string> keys = {
+        "ZV2_GALERIA",        "ZV2_NOTAS",          "ZV2_DOCUMENTOS", "ZV2_RECETAS",
+        "ZV2_MUSICA",         "ZV2_DROPBOX",        "ZV2_TELEFONO",   "ZV2_MAPAS",
+        "ZV2_CORREO",         "ZV2_INTERNET",       "DOC_BLOQUEADO",  "DROPBOX_BLOQUEADO1",
+        "DROPBOX_BLOQUEADO2", "ZV2_AJUSTES_INTERNO"};
+    return keys;
+}
+
 /// Unlocks the phone from its lock screen, as both fingers do.
 inline const char* const kUnlock =
     "down 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nwait 0.5\nup 0\nup 1\nwait 0.5\n";

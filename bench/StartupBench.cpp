@@ -1,13 +1,12 @@
-// A returning player's cold start, whole process offscreen at 1080x1920: from launch until the
-// phone's first frame is drawn (boot screen, background load of the phone, the chat history
-// opened, the first draw), without the shutdown that follows. Aim: under 0.3 s; read the median.
-// cpu_ms is the CPU time all the game's threads had used by then, which a busy machine changes
-// far less than the wall time.
+// A returning player's cold start (bench/ColdStart.h), early in the story: the intro seen, the
+// packaged chat history, no app opened yet. Aim: under 0.3 s; read the median. The same start
+// with every lock open and a longer history is in HistoryGrowthBench.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "bench/GameProcess.h"
+#include "bench/ColdStart.h"
+#include "bench/SmokeRun.h"
 #include "engine/platform/Preferences.h"
 #include "tests/platform/TempFolder.h"
 
@@ -22,33 +21,13 @@ void BM_ColdStartToPhoneFirstFrame(benchmark::State& state) {
         prefs.setInt("ZV2_INIT", 1);
         prefs.save();
     }
-    // "waitscene 1" returns in the first frame in which the phone has replaced the boot screen;
-    // "draw" draws it; the answer of "visible" is the game's first line: the clock stops there.
-    folder.write("arranque.script", "waitscene 1\ndraw\nvisible #Movil\nquit\n");
-    const std::vector<std::string> args = {"--offscreen",
-                                           "--size",
-                                           "1080x1920",
-                                           "--data-dir",
-                                           data,
-                                           "--script",
-                                           folder.file("arranque.script")};
-    const std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
-    // The first launch on a folder copies the chat history in; later starts only open it.
-    if (!zvbench::runProcess(ZV_GAME_BINARY, args, env).exitedCleanly)
-        return state.SkipWithError("the game did not start");
-    for (auto _ : state) {
-        const zvbench::ProcessRun run = zvbench::runProcess(ZV_GAME_BINARY, args, env);
-        if (!run.exitedCleanly || run.output != "true\n")
-            return state.SkipWithError("the game did not reach its phone");
-        state.SetIterationTime(run.firstLineSeconds);
-        state.counters["cpu_ms"] = run.firstLineCpuSeconds * 1000;
-    }
+    zvbench::measureColdStarts(state, data);
 }
 BENCHMARK(BM_ColdStartToPhoneFirstFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1)
-    ->Repetitions(15)
+    ->Repetitions(zvbench::smokeRun() ? 1 : 15)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
