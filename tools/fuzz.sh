@@ -3,8 +3,14 @@
 # and runs each for SECONDS on its seed corpus. New inputs go to build/fuzz/corpus/<harness>
 # (the committed seeds in fuzz/corpus stay as they are); a crash is kept in build/fuzz/artifacts/
 # and fails the run. Usage: tools/fuzz.sh [SECONDS] [HARNESS...]   (default 10 s, every harness)
+#        tools/fuzz.sh --build-only                 (builds every harness, runs none)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build_only=false
+if [ "${1:-}" = "--build-only" ]; then
+  build_only=true
+  shift
+fi
 seconds=${1:-10}
 shift || true
 out=${ZV_FUZZ_BUILD:-build/fuzz}  # ZV_FUZZ_BUILD: another build folder
@@ -12,11 +18,15 @@ if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux
   echo "fuzz: clang with libFuzzer is not installed (clang, libclang-rt-14-dev); skipped"
   exit 0
 fi
-CC=clang CXX=clang++ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_FUZZ=ON \
-  -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=OFF >/dev/null
+# -O1 with line tables: the optimisation libFuzzer is meant to run at, and stack traces with file
+# and line, for far less compile time than -O2 with full debug information.
+flags="-O1 -gline-tables-only -DNDEBUG"
+CC=clang CXX=clang++ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_C_FLAGS_FUZZ="$flags" \
+  -DCMAKE_CXX_FLAGS_FUZZ="$flags" -DZV_FUZZ=ON -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=OFF >/dev/null
 harnesses=("$@")
 [ ${#harnesses[@]} -gt 0 ] || harnesses=($(ls fuzz/*.cpp | xargs -n1 basename | sed 's/\.cpp$//'))
 cmake --build "$out" -j"$(nproc)" --target "${harnesses[@]}" >/dev/null
+$build_only && exit 0
 mkdir -p "$out/artifacts"
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
