@@ -24,8 +24,12 @@ flags="-O1 -gline-tables-only -DNDEBUG"
 CC=clang CXX=clang++ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_C_FLAGS_FUZZ="$flags" \
   -DCMAKE_CXX_FLAGS_FUZZ="$flags" -DZV_FUZZ=ON -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=OFF >/dev/null
 harnesses=("$@")
-[ ${#harnesses[@]} -gt 0 ] || harnesses=($(ls fuzz/*.cpp | xargs -n1 basename | sed 's/\.cpp$//'))
-cmake --build "$out" -j"$(nproc)" --target "${harnesses[@]}" >/dev/null
+targets=("$@")
+if [ ${#harnesses[@]} -eq 0 ]; then
+  harnesses=($(ls fuzz/*.cpp | xargs -n1 basename | sed 's/\.cpp$//'))
+  targets=(zv_fuzz_harnesses)
+fi
+cmake --build "$out" -j"$(nproc)" --target "${targets[@]}" >/dev/null
 $build_only && exit 0
 mkdir -p "$out/artifacts"
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1

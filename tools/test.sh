@@ -61,5 +61,7 @@ python3 tools/campaigns/monkey.py --game build/asan/zorvik2 --seeds 1-4 --events
 python3 tools/campaigns/killsoak.py --game build/asan/zorvik2 --kills 30 --jobs "$jobs" \
   --report build/asan/campaigns
 wait "$lane"
+# Nothing else is left to yield to (raising a priority needs root, as in CI; elsewhere it stays).
+renice -n 0 -g "$fuzz_build" > /dev/null 2>&1 || true
 wait "$fuzz_build" || { cat build/fuzz-build.log; exit 1; }
 tools/fuzz.sh "${ZV_FUZZ_SECONDS:-5}"
