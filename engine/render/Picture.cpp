@@ -27,9 +27,10 @@ constexpr uint64_t kTrimEveryFrames = 30;
 constexpr size_t kMaxScaled = 3;
 // Sliced copies: a panel picture is drawn at many sizes on one screen (every button of a list).
 constexpr size_t kMaxSliced = 24;
-// A sliced copy of at least this many pixels (2 MB: a card, a dialog) is a ring when it can be;
-// smaller ones (buttons, bubbles) stay whole copies, one plain copy per frame.
-constexpr int kRingFromPixels = 512 * 1024;
+// A sliced copy of at least this many pixels (256 KB: a card, a dialog, a wide bubble) is a ring
+// when it can be; smaller ones (buttons, small bubbles) stay whole copies, one plain copy per
+// frame. Lower, the long chat's frame pays for many rings; higher, the session keeps ~2 MB more.
+constexpr int kRingFromPixels = 64 * 1024;
 
 size_t bytesOf(int w, int h) {
     return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
