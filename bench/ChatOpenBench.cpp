@@ -36,12 +36,10 @@ void BM_OpenLongestChatCold(benchmark::State& state) {
             return state.SkipWithError("the chat app did not open");
         eng::Object* entry = phone.scene().root().findDescendant("ChatJulia");
         if (!entry) return state.SkipWithError("no chat entry");
-        phone.host().ui().layout(phone.scene());
-        const eng::Vec2 at = phone.host().ui().canvasToScreen(entry->rect().worldRect().center());
+        const eng::Vec2 at = phone.screenPointOf(*entry);
         state.ResumeTiming();
 
-        phone.host().events().queue({eng::InputEvent::Kind::PointerDown, 0, at, {}});
-        phone.host().events().queue({eng::InputEvent::Kind::PointerUp, 0, at, {}});
+        phone.tapAt(at);
         // The tap opens the chat; its replay then makes the bubbles; the frame is drawn.
         int frames = 0;
         do {

@@ -127,12 +127,10 @@ void BM_OpenLongestChatWithHistory(benchmark::State& state) {
             return state.SkipWithError("the chat app did not open");
         eng::Object* entry = phone.scene().root().findDescendant("Chat" + h.longestChat);
         if (!entry) return state.SkipWithError("no entry for the longest chat");
-        phone.host().ui().layout(phone.scene());
-        const eng::Vec2 at = phone.host().ui().canvasToScreen(entry->rect().worldRect().center());
+        const eng::Vec2 at = phone.screenPointOf(*entry);
         state.ResumeTiming();
 
-        phone.host().events().queue({eng::InputEvent::Kind::PointerDown, 0, at, {}});
-        phone.host().events().queue({eng::InputEvent::Kind::PointerUp, 0, at, {}});
+        phone.tapAt(at);
         int frames = 0;
         do {
             phone.host().step();

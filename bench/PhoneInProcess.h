@@ -140,6 +140,18 @@ class PhoneInProcess {
     eng::Host& host() { return *host_; }
     eng::Scene& scene() { return *host_->engine().scenes().current(); }
 
+    /// Where a finger would touch the object's middle, with the screen laid out as shown; a
+    /// benchmark takes it before its clock starts and taps there with `tapAt`.
+    eng::Vec2 screenPointOf(eng::Object& object) {
+        host_->ui().layout(scene());
+        return host_->ui().canvasToScreen(object.rect().worldRect().center());
+    }
+    /// A tap (down and up) queued for the next frame.
+    void tapAt(eng::Vec2 at) {
+        host_->events().queue({eng::InputEvent::Kind::PointerDown, 0, at, {}});
+        host_->events().queue({eng::InputEvent::Kind::PointerUp, 0, at, {}});
+    }
+
     /// Plays driver commands; false when one of them failed.
     bool play(const std::string& script) {
         const int before = driver_->failures();

@@ -37,11 +37,7 @@ void BM_ReopenReleasedApp(benchmark::State& state) {
             // Closed for two seconds: its pictures are released.
             phone.play("wait 2\n");
             released += background->residentBytes() == 0;
-            phone.host().ui().layout(phone.scene());
-            const eng::Vec2 at =
-                phone.host().ui().canvasToScreen(icon->rect().worldRect().center());
-            phone.host().events().queue({eng::InputEvent::Kind::PointerDown, 0, at, {}});
-            phone.host().events().queue({eng::InputEvent::Kind::PointerUp, 0, at, {}});
+            phone.tapAt(phone.screenPointOf(*icon));
             const auto tap = Clock::now();
             auto deadline = tap;
             int n = 0;
@@ -88,11 +84,7 @@ void BM_ReopenEveryReleasedApp(benchmark::State& state) {
                 if (!phone.play("tap #" + app + "\nwait 0.5\nkey back\nwait 2\n"))
                     return state.SkipWithError("an app did not open");
                 eng::Object* icon = phone.scene().root().findDescendant(app);
-                phone.host().ui().layout(phone.scene());
-                const eng::Vec2 at =
-                    phone.host().ui().canvasToScreen(icon->rect().worldRect().center());
-                phone.host().events().queue({eng::InputEvent::Kind::PointerDown, 0, at, {}});
-                phone.host().events().queue({eng::InputEvent::Kind::PointerUp, 0, at, {}});
+                phone.tapAt(phone.screenPointOf(*icon));
                 auto deadline = Clock::now();
                 for (int n = 0; n < 60; ++n) {
                     const auto start = Clock::now();
