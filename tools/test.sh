@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 tools/deps.sh
 # The layers first: an include against them fails before anything is built.
 tools/check_includes.sh
+# ZV_JOBS caps the parallel jobs on a machine shared with other builds; CI uses every core.
+cores=${ZV_JOBS:-$(nproc)}
 # Work that runs beside the rest gets a process group of its own, stopped with everything in it
 # if the run stops.
 set -m
@@ -19,7 +21,7 @@ fuzz_build=$!
 lanes+=("$fuzz_build")
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZV_SANITIZE=ON -DZV_ANDROID_LIBRARY=ON \
   -DZV_PRECOMPILED_HEADERS=ON
-cmake --build build/asan -j"$(nproc)"
+cmake --build build/asan -j"$cores"
 # Formatting is part of the build's promises.
 if ! git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror; then
   echo "clang-format would change the files above" >&2
@@ -31,7 +33,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build/asan
 # The game tests keep the launches they play (tests/game/LaunchRecording.h) for the benchmarks.
 rm -rf launches
-ZV_RECORD_LAUNCHES="$PWD/launches" ctest --output-on-failure -j"$(nproc)" --timeout 300
+ZV_RECORD_LAUNCHES="$PWD/launches" ctest --output-on-failure -j"$cores" --timeout 300
 cd ../..
 # Two lanes that each keep about one core busy run side by side: the benchmarks and the install
 # checks here, the campaigns below.
@@ -54,7 +56,7 @@ lanes+=("$lane")
 # the sanitizer build (tools/campaigns), then each fuzzing harness where clang is installed.
 # Half the cores at most: the slowest-frame promise is about the game, not a crowded machine.
 export ZV_SLOWEST_FRAME_MS=1000
-jobs=$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))
+jobs=$(( cores / 2 > 0 ? cores / 2 : 1 ))
 jobs=$(( jobs < 4 ? jobs : 4 ))
 python3 tools/campaigns/monkey.py --game build/asan/zorvik2 --seeds 1-4 --events 6000 \
   --jobs "$jobs" --report build/asan/campaigns
