@@ -29,7 +29,7 @@ if [ ${#harnesses[@]} -eq 0 ]; then
   harnesses=($(ls fuzz/*.cpp | xargs -n1 basename | sed 's/\.cpp$//'))
   targets=(zv_fuzz_harnesses)
 fi
-cmake --build "$out" -j"$(nproc)" --target "${targets[@]}" >/dev/null
+cmake --build "$out" -j"${ZV_JOBS:-$(nproc)}" --target "${targets[@]}" >/dev/null
 $build_only && exit 0
 mkdir -p "$out/artifacts"
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
