@@ -76,6 +76,12 @@ const std::vector<Option>& options() {
              c.offscreen = true;
              return std::string();
          }},
+        {"--real-clock", nullptr,
+         "with --offscreen: run on the wall clock as a phone does (for measuring), not 1/30 s",
+         [](CommandLine& c, const std::string&) {
+             c.realClock = true;
+             return std::string();
+         }},
         {"--script", "FILE|-", "play the game from a script of driver commands (- reads stdin)",
          [](CommandLine& c, const std::string& v) {
              c.script = v;
@@ -141,6 +147,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             c.error = found->apply(c, inlineValue ? value : args[++i]);
         }
     }
+    if (c.error.empty() && c.realClock && !c.offscreen)
+        c.error = "--real-clock goes with --offscreen (a window always runs on the wall clock)";
     return c;
 }
 

@@ -10,6 +10,7 @@ struct CommandLine {
     std::string dataDir;        // --data-dir DIR: private storage (progress, chat database)
     std::string lang;           // --lang es|en: the first-start choice, made for the player
     bool offscreen = false;     // --offscreen: no window, fixed clock
+    bool realClock = false;     // --real-clock: offscreen on the wall clock, as a phone runs
     std::string script;         // --script FILE, or "-" for standard input
     std::string layout;         // --layout NAME: show one layout of content/layouts (designers)
     bool simulateGyro = false;  // --simulate-gyro: keys, mouse and scripts turn a gyroscope

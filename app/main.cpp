@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         eng::CameraFeed::useFileCamera(options.cameraFile, options.cameraRotation,
                                        options.cameraMirrored);
     eng::Host host(eng::Host::Options{options.offscreen, options.width, options.height,
-                                      options.dataDir, options.simulateGyro});
+                                      options.dataDir, options.simulateGyro, options.realClock});
     if (!host.ok()) {
         std::fprintf(stderr, "zorvik2: no screen to draw on (try --offscreen)\n");
         return 1;
@@ -84,8 +84,9 @@ int main(int argc, char** argv) {
     host.engine().scenes().loadScene(zv::GameScenes::kBootScene);
 
     if (options.script.empty()) return host.run();
-    // Offscreen, nobody looks between a script's screenshots: frames are drawn only for them.
-    if (options.offscreen) host.ui().setDrawOnDemand(true);
+    // Offscreen on the fixed clock nobody looks between a script's screenshots: frames are drawn
+    // only for them. On the real clock every frame is drawn, as a player's phone draws it.
+    if (options.offscreen && !options.realClock) host.ui().setDrawOnDemand(true);
 
     int failures = 0;
     if (options.script == "-") {

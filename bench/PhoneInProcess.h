@@ -87,6 +87,10 @@ class PhoneInProcess {
         std::vector<std::string> keys;
         /// A chat history (zv2.db) the player already has, instead of the packaged one.
         std::string chatDatabase;
+        /// On the wall clock, as a player's phone runs (pictures come back in the background, a
+        /// clip's picture not ready is not waited for, `wait` takes real seconds), instead of
+        /// the fixed 1/30 s step.
+        bool realClock = false;
     };
 
     explicit PhoneInProcess(const Options& options) {
@@ -97,8 +101,8 @@ class PhoneInProcess {
         if (!options.chatDatabase.empty() &&
             !std::filesystem::copy_file(options.chatDatabase, data + "/zv2.db", ec))
             return;
-        host_ = std::make_unique<eng::Host>(
-            eng::Host::Options{true, options.width, options.height, data});
+        host_ = std::make_unique<eng::Host>(eng::Host::Options{true, options.width, options.height,
+                                                               data, false, options.realClock});
         if (!host_->ok()) return;
         // A returning player with the two gates of solved puzzles open: every screen opens.
         eng::Preferences& prefs = host_->preferences();

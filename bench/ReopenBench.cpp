@@ -1,8 +1,10 @@
-// Reopening the chat app (the screen with the largest pictures) after its pictures were released
-// while it was closed, through the real host at 1080x1920 as on a real clock: pictures decoded in
-// the background, frames paced at 30 fps. The time is from the tap until the app is shown whole;
-// max_frame_ms is the longest frame's work meanwhile (aim: under 33 ms, no stutter). The same for
-// every app of the home screen in turn gives the worst frame of all and the app it was in.
+// Reopening an app after its pictures were released while it was closed, through the real host
+// at 1080x1920 on the real clock, as a player's phone runs: pictures come back in the
+// background, a clip's picture not decoded yet is not waited for, frames are paced at 30 fps.
+// Each frame's work is timed from the tap until the opening is over (a second); aim: no frame
+// over 33 ms, no stutter. BM_ReopenReleasedApp does it for the chat app (the screen with the
+// largest pictures) again and again; BM_ReopenEveryReleasedApp for every app of the home screen
+// in turn and names the app with the longest frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <thread>
 
 #include "bench/PhoneInProcess.h"
+#include "bench/SmokeRun.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/UiSystem.h"
 
@@ -21,43 +24,75 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Closed long enough for the cache to let the app's pictures go: it counts frames (a second and
+// a bit without being drawn) rather than seconds, so these frames need not be paced.
+const char* const kClosedLongEnough = "key back\nwait 0.5\nframes 70\n";
+
+struct Opening {
+    double worst = 0;  // seconds of the longest frame's work
+    int worstAt = 0;   // which frame after the tap it was (1: the tap's own)
+    int shownAt = 0;   // the first frame that drew the app whole
+    double shown = 0;  // seconds from the tap until then
+};
+
+// Taps the icon and plays the frames of the opening at 30 fps, timing each one's work.
+Opening reopen(zvbench::PhoneInProcess& phone, eng::Object& icon, int frames) {
+    Opening o;
+    phone.tapAt(phone.screenPointOf(icon));
+    const auto tap = Clock::now();
+    auto due = tap;
+    for (int n = 1; n <= frames; ++n) {
+        const auto start = Clock::now();
+        phone.host().step();
+        const double work = std::chrono::duration<double>(Clock::now() - start).count();
+        if (work > o.worst) {
+            o.worst = work;
+            o.worstAt = n;
+        }
+        if (!o.shownAt && phone.host().ui().drewLastFrame()) {
+            o.shownAt = n;
+            o.shown = std::chrono::duration<double>(Clock::now() - tap).count();
+        }
+        due += std::chrono::microseconds(33333);
+        std::this_thread::sleep_until(due);
+    }
+    return o;
+}
+
+// A second of frames after the tap; the test command's pass plays the few within which a screen
+// must show (it waits at most eight frames for its pictures).
+int openingFrames() {
+    return zvbench::smokeRun() ? 10 : 30;
+}
+
+zvbench::PhoneInProcess::Options onTheRealClock() {
+    zvbench::PhoneInProcess::Options o;
+    o.realClock = true;
+    return o;
+}
+
 void BM_ReopenReleasedApp(benchmark::State& state) {
     eng::PictureCache& cache = eng::PictureCache::instance();
     const size_t budget = cache.budget();
     double maxFrame = 0, frames = 0, released = 0;
     {
-        zvbench::PhoneInProcess phone({});
+        zvbench::PhoneInProcess phone(onTheRealClock());
         cache.setBudget(0);  // whatever is not on screen goes
-        cache.setDecodeInBackground(true);
         const auto background = cache.get("images/ui/chat_background.png");
-        if (!phone.ok() || !background || !phone.play("tap #IconoWitzapp\nwait 0.5\nkey back\n"))
+        if (!phone.ok() || !background || !phone.play("tap #IconoWitzapp\nwait 0.5\n"))
             return state.SkipWithError("the chat app did not open");
         eng::Object* icon = phone.scene().root().findDescendant("IconoWitzapp");
         for (auto _ : state) {
-            // Closed for two seconds: its pictures are released.
-            phone.play("wait 2\n");
+            phone.play(kClosedLongEnough);
             released += background->residentBytes() == 0;
-            phone.tapAt(phone.screenPointOf(*icon));
-            const auto tap = Clock::now();
-            auto deadline = tap;
-            int n = 0;
-            do {
-                const auto start = Clock::now();
-                phone.host().step();
-                const double work = std::chrono::duration<double>(Clock::now() - start).count();
-                maxFrame = std::max(maxFrame, work);
-                ++n;
-                if (phone.host().ui().drewLastFrame()) break;
-                deadline += std::chrono::microseconds(33333);
-                std::this_thread::sleep_until(deadline);
-            } while (n < 60);
-            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - tap).count());
-            frames += n;
-            phone.play("key back\n");
+            const Opening o = reopen(phone, *icon, openingFrames());
+            if (!o.shownAt) return state.SkipWithError("the chat app was not shown again");
+            state.SetIterationTime(o.shown);
+            maxFrame = std::max(maxFrame, o.worst);
+            frames += o.shownAt;
         }
     }
     cache.setBudget(budget);
-    cache.setDecodeInBackground(false);
     const double iterations = static_cast<double>(state.iterations());
     state.counters["max_frame_ms"] = maxFrame * 1000;
     state.counters["frames_to_show"] = frames / iterations;
@@ -65,59 +100,54 @@ void BM_ReopenReleasedApp(benchmark::State& state) {
 }
 BENCHMARK(BM_ReopenReleasedApp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Every app of the home screen (read from its layout) reopened the same way once its pictures
-// were released: the longest frame's work among all of them and the app it was in (label), and
-// the longest among the apps other than the weather, whose opening frame waits for its clip's
-// first picture (the video decoder's, measured by the media benchmarks).
+// Every app of the home screen (read from its layout) opened once, closed until its pictures
+// were released, and opened again: the longest frame among all of them, the app it was in and
+// which frame of its opening (label), and the longest among the apps other than the weather,
+// whose opening starts its clip.
 void BM_ReopenEveryReleasedApp(benchmark::State& state) {
     eng::PictureCache& cache = eng::PictureCache::instance();
     const size_t budget = cache.budget();
-    std::map<std::string, double> worst;
+    std::map<std::string, Opening> worst;
     {
-        zvbench::PhoneInProcess phone({});
+        zvbench::PhoneInProcess phone(onTheRealClock());
         if (!phone.ok()) return state.SkipWithError("the phone did not start");
         cache.setBudget(0);
-        cache.setDecodeInBackground(true);
         for (auto _ : state) {
             for (const std::string& app : zvbench::appIcons()) {
-                // Opened once, then closed for two seconds: its pictures are released.
-                if (!phone.play("tap #" + app + "\nwait 0.5\nkey back\nwait 2\n"))
+                if (!phone.play("tap #" + app + "\nwait 0.5\n" + kClosedLongEnough))
                     return state.SkipWithError("an app did not open");
                 eng::Object* icon = phone.scene().root().findDescendant(app);
-                phone.tapAt(phone.screenPointOf(*icon));
-                auto deadline = Clock::now();
-                for (int n = 0; n < 60; ++n) {
-                    const auto start = Clock::now();
-                    phone.host().step();
-                    worst[app] = std::max(
-                        worst[app], std::chrono::duration<double>(Clock::now() - start).count());
-                    if (phone.host().ui().drewLastFrame()) break;
-                    deadline += std::chrono::microseconds(33333);
-                    std::this_thread::sleep_until(deadline);
-                }
-                phone.play("key back\n");
+                const Opening o = reopen(phone, *icon, openingFrames());
+                if (!o.shownAt) return state.SkipWithError(("not shown again: " + app).c_str());
+                if (o.worst >= worst[app].worst) worst[app] = o;
+                phone.play("key back\nwait 0.5\n");
             }
         }
     }
     cache.setBudget(budget);
-    cache.setDecodeInBackground(false);
     std::string worstApp;
-    double all = 0, pictures = 0;
-    for (const auto& [app, seconds] : worst) {
-        if (seconds > all) {
-            all = seconds;
+    Opening all;
+    double others = 0, shown = 0;
+    for (const auto& [app, o] : worst) {
+        if (o.worst > all.worst) {
+            all = o;
             worstApp = app;
         }
-        if (app != "IconoTiempo") pictures = std::max(pictures, seconds);
+        if (app != "IconoTiempo") others = std::max(others, o.worst);
+        shown = std::max(shown, o.shown);
     }
-    state.counters["max_frame_ms"] = all * 1000;
-    state.counters["max_frame_ms_without_weather"] = pictures * 1000;
+    state.counters["max_frame_ms"] = all.worst * 1000;
+    state.counters["max_frame_ms_without_weather"] = others * 1000;
+    state.counters["max_ms_to_show"] = shown * 1000;
     state.counters["apps"] = static_cast<double>(worst.size());
-    state.SetLabel(worstApp);
-    // With ZV_REOPEN_BREAKDOWN set, every app's longest frame.
+    char label[96];
+    std::snprintf(label, sizeof label, "%s, frame %d after the tap", worstApp.c_str(), all.worstAt);
+    state.SetLabel(label);
+    // With ZV_REOPEN_BREAKDOWN set, every app's longest frame and when the app was shown.
     if (std::getenv("ZV_REOPEN_BREAKDOWN"))
-        for (const auto& [app, seconds] : worst)
-            std::printf("%-20s %.1f ms\n", app.c_str(), seconds * 1000);
+        for (const auto& [app, o] : worst)
+            std::printf("%-20s %5.1f ms at frame %2d, shown at frame %d (%.0f ms)\n", app.c_str(),
+                        o.worst * 1000, o.worstAt, o.shownAt, o.shown * 1000);
 }
 BENCHMARK(BM_ReopenEveryReleasedApp)->Unit(benchmark::kMillisecond)->Iterations(1);
 

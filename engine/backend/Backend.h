@@ -11,7 +11,8 @@ namespace eng {
 class EventSystem;
 
 /// A place to draw and a source of input, chosen at start: a window (SDL) or no window at all
-/// (offscreen: the same renderer on a surface, a fixed clock, scripted input).
+/// (offscreen: the same renderer on a surface, scripted input, the fixed clock unless asked for
+/// the wall clock).
 class Backend {
   public:
     virtual ~Backend() = default;

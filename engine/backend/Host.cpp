@@ -77,7 +77,8 @@ Host::Host(const Options& options) : prefs_(Preferences::inMemory()) {
     if (options.offscreen) {
         Device::setRecordOnly(true);
         auto b = std::make_unique<OffscreenBackend>(options.width > 0 ? options.width : 1080,
-                                                    options.height > 0 ? options.height : 1920);
+                                                    options.height > 0 ? options.height : 1920,
+                                                    options.realClock);
         ok_ = b->ok();
         backend_ = std::move(b);
     } else {

@@ -23,6 +23,9 @@ class Host {
         int width = 0, height = 0;  // 0: the backend's default
         std::string dataDir;        // empty: the platform's private folder
         bool simulateGyro = false;  // a gyroscope turned by keys, mouse and scripts
+        // Offscreen on the wall clock, as a phone runs, instead of the fixed 1/30 s step: for
+        // benchmarks of what a player sees. A window always runs on the wall clock.
+        bool realClock = false;
     };
 
     explicit Host(const Options& options);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -393,11 +395,21 @@ bool AutomationDriver::wait(std::string_view seconds) {
     Time& clock = parts_.engine.time();
     const double target = clock.time() + s;
     if (!clock.deterministic()) {
-        // A window's clock follows the wall: pace the frames as the desktop loop does.
-        const Uint32 pause = static_cast<Uint32>(1000 / std::max(1, clock.targetFrameRate()));
+        // The clock follows the wall (a window, or offscreen on the real clock): pace the frames
+        // as the desktop loop does, each due one period after the one before, so that a frame's
+        // own cost does not slow the rate. A late frame starts the count again rather than
+        // hurrying the next ones.
+        using Wall = std::chrono::steady_clock;
+        const auto period = std::chrono::duration_cast<Wall::duration>(
+            std::chrono::duration<double>(1.0 / std::max(1, clock.targetFrameRate())));
+        auto due = Wall::now();
         while (clock.time() + Time::kEpsilon < target) {
             if (!frames(1)) return false;
-            SDL_Delay(pause);
+            due += period;
+            if (const auto now = Wall::now(); now >= due)
+                due = now;
+            else
+                std::this_thread::sleep_until(due);
         }
         return true;
     }

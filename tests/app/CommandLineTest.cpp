@@ -37,8 +37,8 @@ TEST(CommandLine, HelpListsEveryOptionOnALineOfItsOwn) {
     const Outcome o = Launch("--help");
     EXPECT_EQ(o.status, 0);
     for (const char* option :
-         {"--data-dir DIR", "--lang es|en", "--offscreen", "--script FILE|-", "--size WxH",
-          "--layout NAME", "--simulate-gyro", "--help", "--version"})
+         {"--data-dir DIR", "--lang es|en", "--offscreen", "--real-clock", "--script FILE|-",
+          "--size WxH", "--layout NAME", "--simulate-gyro", "--help", "--version"})
         EXPECT_NE(o.out.find(std::string("\n  ") + option), std::string::npos) << option << "\n"
                                                                                << o.out;
 }
@@ -62,6 +62,8 @@ TEST(CommandLine, BadOptionsAndValuesExitWithStatusTwoAndSayWhy) {
         {"--bogus", "unknown option --bogus"},
         {"--data-dir", "--data-dir needs a value"},
         {"--offscreen=yes", "--offscreen takes no value"},
+        {"--real-clock", "--real-clock goes with --offscreen"},
+        {"--offscreen --real-clock=yes", "--real-clock takes no value"},
     };
     for (const auto& c : cases) {
         const Outcome o = Launch(c.arguments);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,34 @@ TEST(HomeScreen, StatusBarClockFollowsTheGameClockOffscreen) {
         "text #Reloj\n");
     ASSERT_EQ(run.exitCode, 0) << run.transcript();
     EXPECT_EQ(run.lines, (std::vector<std::string>{"10:00", "10:00", "10:01"}));
+}
+
+// On the real clock (what benchmarks of a player's frames run on) the offscreen phone lives in
+// the player's time: the status bar shows the time of day, and two seconds of waiting are two
+// seconds of the wall clock.
+TEST(HomeScreen, OnTheRealClockTheStatusBarShowsTheTimeOfDay) {
+    const auto hourMinute = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char text[16];
+        std::strftime(text, sizeof text, "%H:%M", &local);
+        return std::string(text);
+    };
+    PhoneSession phone;
+    phone.Veterano(1);
+    const std::string before = hourMinute();
+    const auto start = std::chrono::steady_clock::now();
+    const GameRun run =
+        GameRun::play(phone.Carpeta(), "waitscene 1\nwait 2\ntext #Reloj\n", "", "--real-clock");
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string after = hourMinute();
+    ASSERT_EQ(run.exitCode, 0) << run.transcript() << run.log;
+    ASSERT_EQ(run.lines.size(), 1u) << run.transcript();
+    EXPECT_TRUE(run.lines[0] == before || run.lines[0] == after)
+        << run.lines[0] << " is not between " << before << " and " << after;
+    EXPECT_GE(seconds, 2.0);
 }
 
 // The low-battery notice comes 7 s after it is raised, and the status bar's battery runs low.

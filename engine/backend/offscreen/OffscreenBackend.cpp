@@ -8,7 +8,8 @@
 
 namespace eng {
 
-OffscreenBackend::OffscreenBackend(int width, int height) : width_(width), height_(height) {
+OffscreenBackend::OffscreenBackend(int width, int height, bool realClock)
+    : width_(width), height_(height), realClock_(realClock) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_)
