@@ -112,8 +112,13 @@ void BM_ReopenEveryReleasedApp(benchmark::State& state) {
         zvbench::PhoneInProcess phone(onTheRealClock());
         if (!phone.ok()) return state.SkipWithError("the phone did not start");
         cache.setBudget(0);
+        // ZV_REOPEN_APPS=IconoTiempo,IconoGaleria reopens only those (to profile one).
+        const char* only = std::getenv("ZV_REOPEN_APPS");
         for (auto _ : state) {
             for (const std::string& app : zvbench::appIcons()) {
+                if (only &&
+                    (std::string(",") + only + ",").find("," + app + ",") == std::string::npos)
+                    continue;
                 if (!phone.play("tap #" + app + "\nwait 0.5\n" + kClosedLongEnough))
                     return state.SkipWithError("an app did not open");
                 eng::Object* icon = phone.scene().root().findDescendant(app);

@@ -20,7 +20,7 @@ class WeatherGameTest : public PhoneFixture {
 TEST_F(WeatherGameTest, DataOffPlaysTheClipThenTheAlertLeavesTheAppAndItPlaysAgain) {
     GameRun run = JugarSinFallos(std::string(kAbrir) +
                                  "tap #IconoTiempo\nwait 4\ndump #TiempoRaw\n"
-                                 "visible Movil/Alertas/AlertView\n"
+                                 "visible #Semana\nvisible Movil/Alertas/AlertView\n"
                                  "wait 6\nvisible Movil/Alertas/AlertView\n"
                                  "text Movil/Alertas/AlertView/Titulo\n"
                                  "text Movil/Alertas/AlertView/Mensaje\n"
@@ -28,18 +28,19 @@ TEST_F(WeatherGameTest, DataOffPlaysTheClipThenTheAlertLeavesTheAppAndItPlaysAga
                                  "visible Movil/Apps/AppTiempo\nvisible #IconoTiempo\n"
                                  "tap #IconoTiempo\nwait 1\ndump #TiempoRaw\n"
                                  "visible Movil/Alertas/AlertView\nquit\n");
-    ASSERT_EQ(run.lines.size(), 9u) << run.transcript();
+    ASSERT_EQ(run.lines.size(), 10u) << run.transcript();
     EXPECT_NE(run.lines[0].find("playing=\"true\""), std::string::npos) << run.lines[0];
     // The player reads the code from what the clip shows: its six symbols with their numbers.
     EXPECT_NE(run.lines[0].find("alt=\"weather clip: sun"), std::string::npos) << run.lines[0];
-    EXPECT_EQ(run.lines[1], "false") << "no alert while the clip plays";
-    EXPECT_EQ(run.lines[2], "true") << "the clip (8.8 s) has ended";
-    EXPECT_EQ(run.lines[3], zv::TiempoTextos::ERROR_TITULO[0]);
-    EXPECT_EQ(run.lines[4], zv::TiempoTextos::ERROR_BODY[0]);
-    EXPECT_EQ(run.lines[5], "false") << "accepting leaves the app";
-    EXPECT_EQ(run.lines[6], "true");
-    EXPECT_NE(run.lines[7].find("playing=\"true\""), std::string::npos) << "played again";
-    EXPECT_EQ(run.lines[8], "false");
+    EXPECT_EQ(run.lines[1], "false") << "the clip's card covers the week whole: it is not drawn";
+    EXPECT_EQ(run.lines[2], "false") << "no alert while the clip plays";
+    EXPECT_EQ(run.lines[3], "true") << "the clip (8.8 s) has ended";
+    EXPECT_EQ(run.lines[4], zv::TiempoTextos::ERROR_TITULO[0]);
+    EXPECT_EQ(run.lines[5], zv::TiempoTextos::ERROR_BODY[0]);
+    EXPECT_EQ(run.lines[6], "false") << "accepting leaves the app";
+    EXPECT_EQ(run.lines[7], "true");
+    EXPECT_NE(run.lines[8].find("playing=\"true\""), std::string::npos) << "played again";
+    EXPECT_EQ(run.lines[9], "false");
 }
 
 TEST_F(WeatherGameTest, DataOnStartsNoClipAndTheCluePanelShowsNoClue) {

@@ -23,6 +23,7 @@ void RegistrarComponentesTiempo(eng::ComponentRegistry& _registro) {
                       _t.clips = eng::LayoutValues::words(_texto);
                   })
         .field("video", &T::video)
+        .field("semana", &T::semana)
         .operation("OpenVideo", &T::OpenVideo);
     _registro.add<EtiquetaTiempo>().texts("texto", &EtiquetaTiempo::texto);
 }

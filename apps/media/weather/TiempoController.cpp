@@ -12,7 +12,10 @@ namespace zv {
 void TiempoController::AppEnable() {
     auto* mc = MobileController::controller;
     if (mc && mc->Internet()) return;
-    if (video) video->setActive(true);
+    if (video) {
+        video->setActive(true);
+        if (semana) semana->setActive(false);
+    }
     startSequence(VideoCorotine(0));
 }
 

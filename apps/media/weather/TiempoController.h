@@ -28,6 +28,9 @@ class TiempoController : public eng::ComponentOf<TiempoController, App> {
     eng::VideoPlayer* videoPlayer = nullptr;
     std::vector<std::string> clips;
     eng::Object* video = nullptr;
+    /// The week's forecast, which the clip's card covers whole once shown: it is hidden then,
+    /// so that no frame of the clip draws a large see-through card and its six lines unseen.
+    eng::Object* semana = nullptr;
 
     void AppEnable() override;
     void OpenPanelPistas(std::string _tipoPista) override { App::OpenPanelPistas(_tipoPista); }
