@@ -11,6 +11,7 @@
 #endif
 
 #include "engine/platform/AudioClip.h"
+#include "engine/platform/MediaModule.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Text.h"
 
@@ -54,7 +55,10 @@ std::string MemoryReport::line(const std::string& label) {
         << " peak_MB=" << megabytes(statusBytes("VmHWM")) << " heap_MB=" << megabytes(heapBytes())
         << " pictures_MB=" << megabytes(content) << " made_MB=" << megabytes(made)
         << " texts_MB=" << megabytes(static_cast<double>(Text::textureBytes()))
-        << " audio_MB=" << megabytes(static_cast<double>(AudioClip::decodedBytes()));
+        << " audio_MB=" << megabytes(static_cast<double>(AudioClip::decodedBytes())) << " media="
+        << (MediaModule::loaded()          ? "loaded"
+            : MediaModule::error().empty() ? "unloaded"
+                                           : "failed");
     return out.str();
 }
 
