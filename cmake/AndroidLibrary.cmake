@@ -15,7 +15,7 @@ if(ZV_ANDROID_LIBRARY)
   add_dependencies(main zv_content)
   # The media module sits beside it, as it does in the APK's library folder.
   if(TARGET zv_media)
-    add_dependencies(main zv_media)
+    add_dependencies(main zv_media zv_media_devices)
   endif()
 
   add_executable(zv_libmain_host tests/libmain_host/LibMainHost.cpp)

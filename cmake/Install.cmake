@@ -1,4 +1,4 @@
-# Installing the game: the executable in bin/, its media module in lib/zorvik2/, the built content
+# Installing the game: the executable in bin/, its media modules in lib/zorvik2/, the built content
 # in share/zorvik2/ (the game looks for both relative to its own location when they do not sit
 # beside it), the desktop entry,
 # the icon in every hicolor size and the AppStream metainfo. CPack turns the same install into a
@@ -6,9 +6,9 @@
 include(GNUInstallDirs)
 
 install(TARGETS zorvik2 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The media module, loaded by the game from ../lib/zorvik2/ beside its bin/ folder.
+# The media modules, loaded by the game from ../lib/zorvik2/ beside its bin/ folder.
 if(TARGET zv_media)
-  install(TARGETS zv_media LIBRARY DESTINATION lib/zorvik2)
+  install(TARGETS zv_media zv_media_devices LIBRARY DESTINATION lib/zorvik2)
 endif()
 install(DIRECTORY ${ZV_CONTENT_OUT}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zorvik2)
 

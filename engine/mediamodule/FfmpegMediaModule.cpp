@@ -1,14 +1,21 @@
-// The engine's media module: clips, V4L2 cameras (libavdevice) and files standing in for a camera,
-// decoded with FFmpeg into the engine's YUV pictures. Built as a library of its own and loaded
-// only when the first clip or camera opens (FFmpeg and its dependencies are a third of the game's
-// memory at start otherwise); the engine's MediaDecoder runs it on its worker thread.
+// The engine's media modules: clips and files standing in for a camera, and (built again with
+// ZV_MEDIA_DEVICES) V4L2 cameras and FFmpeg's other device inputs through libavdevice, decoded
+// with FFmpeg into the engine's YUV pictures. Each is a library of its own, loaded only when the
+// first clip or camera needs it (FFmpeg and its dependencies are a third of the game's memory at
+// start otherwise; libavdevice's alone are 16 MB more, which only a real camera needs); the
+// engine's MediaDecoder runs them on its worker thread.
+
+#if !defined(ZV_MEDIA_DEVICES)
+#define ZV_MEDIA_DEVICES 0
+#endif
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavdevice/avdevice.h>
 #include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
+#if ZV_MEDIA_DEVICES
+#include <libavdevice/avdevice.h>
+#endif
 }
 
 #include <cstdio>
@@ -26,11 +33,13 @@ std::string errorText(int code) {
     return buf;
 }
 
-void registerDevices() {
-    // Without this FFmpeg does not know the "video4linux2" input at all.
+void setUp() {
     static std::once_flag once;
     std::call_once(once, [] {
+#if ZV_MEDIA_DEVICES
+        // Without this FFmpeg does not know the "video4linux2" input at all.
         avdevice_register_all();
+#endif
         // The game writes one clear line of its own when a clip fails; FFmpeg's chatter is noise.
         av_log_set_level(AV_LOG_FATAL);
     });
@@ -109,7 +118,7 @@ class Decoding {
 };
 
 int Decoding::run() {
-    registerDevices();
+    setUp();
     const AVInputFormat* input = nullptr;
     if (open_.inputFormat && *open_.inputFormat) {
         input = av_find_input_format(open_.inputFormat);

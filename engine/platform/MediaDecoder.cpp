@@ -106,7 +106,9 @@ void MediaDecoder::run() {
 }
 
 bool MediaDecoder::decodeAll() {
-    const ZvMediaModule* module = MediaModule::get();
+    // A device input (a camera, FFmpeg's synthetic sources) needs libavdevice: the larger module.
+    const ZvMediaModule* module = MediaModule::get(
+        options_.inputFormat.empty() ? MediaModule::Kind::Clips : MediaModule::Kind::Devices);
     if (!module) {
         std::lock_guard lock(mutex_);
         error_ = "no media module to play it (see the module's own line)";

@@ -23,11 +23,19 @@ struct State {
     std::string error;
 };
 
-State& state() {
-    static State s;
-    return s;
+State& state(MediaModule::Kind kind) {
+    static State s[2];
+    return s[kind == MediaModule::Kind::Devices ? 1 : 0];
 }
 
+// Loads under way, on any thread.
+std::atomic<int> loadsUnderWay{0};
+
+const char* label(MediaModule::Kind kind) {
+    return kind == MediaModule::Kind::Devices ? "media devices module" : "media module";
+}
+
+#if !defined(ZV_MEDIA_STATIC)
 // A name another file of the module's folders may be given by: letters, digits, '.', '_', '-',
 // not starting with a dot. Anything with a folder in it is refused.
 bool plainFileName(const std::string& name) {
@@ -38,7 +46,6 @@ bool plainFileName(const std::string& name) {
     return true;
 }
 
-#if !defined(ZV_MEDIA_STATIC)
 // The table of the module at `path`, or null with `why` set. The library is never unloaded:
 // FFmpeg keeps threads and registrations for the whole session.
 const ZvMediaModule* open(const std::string& path, std::string& why) {
@@ -62,15 +69,18 @@ const ZvMediaModule* open(const std::string& path, std::string& why) {
 }
 #endif
 
-const ZvMediaModule* load(std::string& error) {
+const ZvMediaModule* load(MediaModule::Kind kind, std::string& error) {
 #if defined(ZV_MEDIA_STATIC)
+    (void)kind;
     (void)error;
     return zv_media_module(ZV_MEDIA_ABI);
 #else
-    std::string name = MediaModule::fileName();
-    if (const char* other = std::getenv("ZV_MEDIA_MODULE"); other && *other) {
+    const char* variable =
+        kind == MediaModule::Kind::Devices ? "ZV_MEDIA_DEVICES_MODULE" : "ZV_MEDIA_MODULE";
+    std::string name = MediaModule::fileName(kind);
+    if (const char* other = std::getenv(variable); other && *other) {
         if (!plainFileName(other)) {
-            error = "ZV_MEDIA_MODULE must be a file name without a folder";
+            error = std::string(variable) + " must be a file name without a folder";
             return nullptr;
         }
         name = other;
@@ -88,18 +98,21 @@ const ZvMediaModule* load(std::string& error) {
         tried += (tried.empty() ? "" : "; ") +
                  (why.find(path) == std::string::npos ? path + ": " + why : why);
     }
-    error = "cannot load the media module, so no clip or camera will play (" + tried + ")";
+    error = std::string("cannot load the ") + label(kind) + ", so no " +
+            (kind == MediaModule::Kind::Devices ? "camera device" : "clip or camera") +
+            " will play (" + tried + ")";
     return nullptr;
 #endif
 }
 
 }  // namespace
 
-std::string MediaModule::fileName() {
-#if defined(ZV_MEDIA_MODULE_FILE)
-    return ZV_MEDIA_MODULE_FILE;  // as the build names it
+std::string MediaModule::fileName(Kind kind) {
+#if defined(ZV_MEDIA_MODULE_FILE) && defined(ZV_MEDIA_DEVICES_MODULE_FILE)
+    // As the build names them.
+    return kind == Kind::Devices ? ZV_MEDIA_DEVICES_MODULE_FILE : ZV_MEDIA_MODULE_FILE;
 #else
-    return "libzv_media.so";
+    return kind == Kind::Devices ? "libzv_media_devices.so" : "libzv_media.so";
 #endif
 }
 
@@ -115,17 +128,20 @@ std::vector<std::string> MediaModule::candidates(const std::string& base, const 
     return out;
 }
 
-const ZvMediaModule* MediaModule::get() {
-    State& s = state();
+const ZvMediaModule* MediaModule::get(Kind kind) {
+    State& s = state(kind);
     std::lock_guard lock(s.mutex);
     if (!s.tried) {
         s.tried = true;
+        ++loadsUnderWay;
         const Uint64 start = SDL_GetPerformanceCounter();
-        s.table = load(s.error);
+        s.table = load(kind, s.error);
+        --loadsUnderWay;
         if (s.table) {
             const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
                               static_cast<double>(SDL_GetPerformanceFrequency());
-            DebugLog::write("Media module loaded in " + std::to_string(static_cast<int>(ms)) +
+            DebugLog::write(std::string("Media: ") + label(kind) + " loaded in " +
+                            std::to_string(static_cast<int>(ms)) +
                             " ms: " + (s.table->description ? s.table->description : "?"));
             s.loaded = true;
         } else {
@@ -135,14 +151,18 @@ const ZvMediaModule* MediaModule::get() {
     return s.table;
 }
 
-std::string MediaModule::error() {
-    State& s = state();
+std::string MediaModule::error(Kind kind) {
+    State& s = state(kind);
     std::lock_guard lock(s.mutex);
     return s.error;
 }
 
-bool MediaModule::loaded() {
-    return state().loaded;
+bool MediaModule::loaded(Kind kind) {
+    return state(kind).loaded;
+}
+
+bool MediaModule::loading() {
+    return loadsUnderWay.load() > 0;
 }
 
 }  // namespace eng

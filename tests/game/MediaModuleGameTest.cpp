@@ -33,10 +33,16 @@ std::string ModuloLlamado(const std::string& sufijo) {
     return nombre;
 }
 
-// What a `memory` line says of the module: "unloaded", "loaded" or "failed".
+// What a `memory` line says of the clips' module and the devices' one: "unloaded unloaded",
+// "loaded unloaded", "failed unloaded"...
 std::string Modulo(const std::string& linea) {
-    const auto at = linea.find(" media=");
-    return at == std::string::npos ? std::string() : linea.substr(at + 7);
+    auto valor = [&](const std::string& clave) {
+        const auto at = linea.find(" " + clave + "=");
+        if (at == std::string::npos) return std::string("?");
+        const auto desde = at + clave.size() + 2;
+        return linea.substr(desde, linea.find(' ', desde) - desde);
+    };
+    return valor("media") + " " + valor("media_devices");
 }
 
 int LineasCon(const std::string& log, const std::string& parte) {
@@ -59,7 +65,8 @@ class MediaModuleGameTest : public PhoneFixture {
 };
 
 // The home screen, other apps and the camera app's first screen need no module; the clip and
-// the camera's feed load it on their decoding thread.
+// the camera's feed load it on their decoding thread. A camera that is a file needs no device
+// input: the devices' module (libavdevice) stays unloaded.
 TEST_F(MediaModuleGameTest, LoadedOnlyWhenTheWeatherClipOrTheCameraFeedOpens) {
     struct Caso {
         const char* que;
@@ -79,14 +86,15 @@ TEST_F(MediaModuleGameTest, LoadedOnlyWhenTheWeatherClipOrTheCameraFeedOpens) {
                            c.abrir + "memory opened\n" + c.comprobar + "quit\n");
         const bool camara = std::string(c.que) == "camera";
         ASSERT_EQ(run.lines.size(), camara ? 5u : 4u) << run.transcript();
-        EXPECT_EQ(Modulo(run.lines[0]), "unloaded") << run.lines[0];
-        EXPECT_EQ(Modulo(run.lines[1]), "unloaded") << run.lines[1];
+        EXPECT_EQ(Modulo(run.lines[0]), "unloaded unloaded") << run.lines[0];
+        EXPECT_EQ(Modulo(run.lines[1]), "unloaded unloaded") << run.lines[1];
         if (camara) {
-            EXPECT_EQ(Modulo(run.lines[2]), "unloaded") << "its first screen shows no feed";
-            EXPECT_EQ(Modulo(run.lines[3]), "loaded") << run.log;
+            EXPECT_EQ(Modulo(run.lines[2]), "unloaded unloaded")
+                << "its first screen shows no feed";
+            EXPECT_EQ(Modulo(run.lines[3]), "loaded unloaded") << run.log;
             EXPECT_EQ(run.lines[4], "true");
         } else {
-            EXPECT_EQ(Modulo(run.lines[2]), "loaded") << run.log;
+            EXPECT_EQ(Modulo(run.lines[2]), "loaded unloaded") << run.log;
             EXPECT_NE(run.lines[3].find("playing=\"true\""), std::string::npos) << run.lines[3];
         }
         EXPECT_EQ(LineasCon(run.log, "ERROR"), 0) << run.log;
@@ -123,7 +131,7 @@ TEST_F(MediaModuleGameTest, WithoutAUsableModuleNoClipOrFeedPlaysAndTheGameGoesO
         EXPECT_EQ(run.lines[1], "true") << "the clip's end brings the app's failure";
         EXPECT_EQ(run.lines[2], "false") << "accepting leaves the app";
         EXPECT_EQ(run.lines[3], "true") << "the camera screen opens";
-        EXPECT_EQ(Modulo(run.lines[4]), "failed") << run.lines[4];
+        EXPECT_EQ(Modulo(run.lines[4]), "failed unloaded") << run.lines[4];
         EXPECT_EQ(run.lines[5], "false") << "back leaves the camera";
         EXPECT_EQ(run.lines[6], "true") << "another app opens";
         // One line for the module, saying why and where it was looked for; one per source.
