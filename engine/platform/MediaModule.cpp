@@ -105,6 +105,18 @@ const ZvMediaModule* load(MediaModule::Kind kind, std::string& error) {
 #endif
 }
 
+struct LoadJob {
+    MediaModule::Kind kind;
+    const ZvMediaModule* table = nullptr;
+    std::string error;
+};
+
+int runLoad(void* data) {
+    auto* job = static_cast<LoadJob*>(data);
+    job->table = load(job->kind, job->error);
+    return 0;
+}
+
 }  // namespace
 
 std::string MediaModule::fileName(Kind kind) {
@@ -135,7 +147,15 @@ const ZvMediaModule* MediaModule::get(Kind kind) {
         s.tried = true;
         ++loadsUnderWay;
         const Uint64 start = SDL_GetPerformanceCounter();
-        s.table = load(kind, s.error);
+        // On an SDL thread of its own: SDL keeps the text of a failed load per thread and frees
+        // it only when one of its own threads ends (a decoding worker is not one).
+        LoadJob job{kind};
+        if (SDL_Thread* t = SDL_CreateThread(runLoad, "zv-media-load", &job))
+            SDL_WaitThread(t, nullptr);
+        else
+            runLoad(&job);
+        s.table = job.table;
+        s.error = std::move(job.error);
         --loadsUnderWay;
         if (s.table) {
             const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
