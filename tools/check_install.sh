@@ -36,7 +36,7 @@ play_installed() {
   out=$(cd "$work" && PATH="$prefix/bin:$PATH" $exec_line --offscreen --data-dir "$work/clip-$what" \
           --lang en --script "$src/tests/data/install/clip.txt" 2>"$work/log-$what") || {
     cat "$work/log-$what" >&2; echo "check_install: $what: the game failed playing a clip" >&2; exit 1; }
-  if [[ "$out" != $'false\n'*' media=loaded' ]]; then
+  if [[ "$out" != $'false\n'*' media=loaded '* ]]; then
     cat "$work/log-$what" >&2
     echo "check_install: $what: expected the weather clip playing (no alert, media=loaded), got: $out" >&2
     exit 1
