@@ -13,6 +13,10 @@ if(ZV_ANDROID_LIBRARY)
   # The library finds its content beside itself, like the executable.
   set_target_properties(main PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   add_dependencies(main zv_content)
+  # The media module sits beside it, as it does in the APK's library folder.
+  if(TARGET zv_media)
+    add_dependencies(main zv_media zv_media_devices)
+  endif()
 
   add_executable(zv_libmain_host tests/libmain_host/LibMainHost.cpp)
   target_link_libraries(zv_libmain_host PRIVATE ${CMAKE_DL_LIBS})

@@ -1,10 +1,15 @@
-# Installing the game: the executable in bin/, the built content in share/zorvik2/ (the game looks
-# there, relative to its own location, when no content/ folder sits beside it), the desktop entry,
+# Installing the game: the executable in bin/, its media modules in lib/zorvik2/, the built content
+# in share/zorvik2/ (the game looks for both relative to its own location when they do not sit
+# beside it), the desktop entry,
 # the icon in every hicolor size and the AppStream metainfo. CPack turns the same install into a
 # .deb and a .tar.gz.
 include(GNUInstallDirs)
 
 install(TARGETS zorvik2 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The media modules, loaded by the game from ../lib/zorvik2/ beside its bin/ folder.
+if(TARGET zv_media)
+  install(TARGETS zv_media zv_media_devices LIBRARY DESTINATION lib/zorvik2)
+endif()
 install(DIRECTORY ${ZV_CONTENT_OUT}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zorvik2)
 
 set(ZV_PACKAGING ${CMAKE_SOURCE_DIR}/packaging/linux)

@@ -10,6 +10,7 @@
 # - every app's file lives in its own folder: nothing directly under apps/media/ or apps/docs/;
 # - the game (shell/, apps/, fx/, app/) includes no header of the libraries the engine wraps
 #   (SDL, SQLite, SQLiteCpp, pugixml, FFmpeg), but app/main.cpp's SDL_main.h.
+# - FFmpeg is included only by the media module (engine/mediamodule/), which the engine loads.
 # Prints every fault as file:line and exits non-zero when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -94,6 +95,12 @@ while IFS= read -r hit; do
   fault "$file:$line" "game code includes no library the engine wraps (${rest#*:})"
 done < <(git grep --untracked -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(SDL|sqlite3|SQLiteCpp|pugixml|libav|libsw)' \
   -- shell apps fx app || true)
+
+# FFmpeg is the media module's alone: the engine loads it only when a clip or camera needs it.
+while IFS= read -r hit; do
+  fault "${hit%%:*}:$(echo "$hit" | cut -d: -f2)" "only engine/mediamodule/ includes FFmpeg"
+done < <(git grep --untracked -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(libav|libsw)' \
+  -- . ':!engine/mediamodule' || true)
 
 # The shell's whole object is for its own screens; apps see its services only.
 while IFS= read -r hit; do

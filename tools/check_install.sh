@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the game as a player installs it: the desktop entry and the metainfo validate, and the game
 # installed by `cmake --install`, by the .deb and by the .tar.gz starts through the desktop entry's
-# Exec line (with --offscreen added) and plays a short script. Usage: tools/check_install.sh BUILD_DIR
+# Exec line (with --offscreen added), plays a short script, and plays the weather clip (its media
+# module found in the install). Usage: tools/check_install.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,7 +31,17 @@ play_installed() {
     echo "check_install: $what: expected the home screen (visible #IconoRunner: true), got: $out" >&2
     exit 1
   fi
-  echo "check_install: $what starts from its desktop entry and plays"
+  # The weather clip plays: the media module is found from the installed game, and the clip has
+  # not failed (its failure brings the app's alert at once).
+  out=$(cd "$work" && PATH="$prefix/bin:$PATH" $exec_line --offscreen --data-dir "$work/clip-$what" \
+          --lang en --script "$src/tests/data/install/clip.txt" 2>"$work/log-$what") || {
+    cat "$work/log-$what" >&2; echo "check_install: $what: the game failed playing a clip" >&2; exit 1; }
+  if [[ "$out" != $'false\n'*' media=loaded '* ]]; then
+    cat "$work/log-$what" >&2
+    echo "check_install: $what: expected the weather clip playing (no alert, media=loaded), got: $out" >&2
+    exit 1
+  fi
+  echo "check_install: $what starts from its desktop entry, plays and plays a clip"
 }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
@@ -39,7 +50,9 @@ play_installed "$work/prefix" "cmake --install"
 (cd "$build" && cpack -G "DEB;TGZ" >/dev/null)
 deb=$(ls -t "$build"/zorvik2_*.deb | head -n1)
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0; do
+# FFmpeg's packages come from the media module's needs, not the game's.
+for lib in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 \
+    libavcodec libavformat libavdevice libswscale; do
   case "$depends" in
     *"$lib"*) ;;
     *) echo "check_install: the .deb does not depend on $lib (Depends: $depends)" >&2; exit 1 ;;

@@ -11,6 +11,7 @@
 #endif
 
 #include "engine/platform/AudioClip.h"
+#include "engine/platform/MediaModule.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Text.h"
 
@@ -42,6 +43,11 @@ std::string megabytes(double bytes) {
     return buffer;
 }
 
+const char* moduleState(MediaModule::Kind kind) {
+    if (MediaModule::loaded(kind)) return "loaded";
+    return MediaModule::error(kind).empty() ? "unloaded" : "failed";
+}
+
 }  // namespace
 
 std::string MemoryReport::line(const std::string& label) {
@@ -54,7 +60,9 @@ std::string MemoryReport::line(const std::string& label) {
         << " peak_MB=" << megabytes(statusBytes("VmHWM")) << " heap_MB=" << megabytes(heapBytes())
         << " pictures_MB=" << megabytes(content) << " made_MB=" << megabytes(made)
         << " texts_MB=" << megabytes(static_cast<double>(Text::textureBytes()))
-        << " audio_MB=" << megabytes(static_cast<double>(AudioClip::decodedBytes()));
+        << " audio_MB=" << megabytes(static_cast<double>(AudioClip::decodedBytes()))
+        << " media=" << moduleState(MediaModule::Kind::Clips)
+        << " media_devices=" << moduleState(MediaModule::Kind::Devices);
     return out.str();
 }
 

@@ -15,7 +15,7 @@ std::string& rootFolder() {
     return root;
 }
 
-std::string& packageName() {
+std::string& package() {
     static std::string name;
     return name;
 }
@@ -29,14 +29,18 @@ void Assets::setRoot(const std::string& folder) {
 }
 
 void Assets::setPackageName(const std::string& name) {
-    packageName() = name;
+    package() = name;
+}
+
+const std::string& Assets::packageName() {
+    return package();
 }
 
 std::vector<std::string> Assets::candidateRoots(const std::string& base) {
     // Beside the executable (the build folder, a portable archive), then the install prefix's
     // data folder (bin/<package> finds ../share/<package>/).
     std::vector<std::string> roots = {base + "content/"};
-    if (!packageName().empty()) roots.push_back(base + "../share/" + packageName() + "/");
+    if (!package().empty()) roots.push_back(base + "../share/" + package() + "/");
     return roots;
 }
 

@@ -27,6 +27,8 @@ class Assets {
     /// The installed name of the game: an executable in <prefix>/bin also looks for its content
     /// in <prefix>/share/<name>/.
     static void setPackageName(const std::string& name);
+    /// That name (empty unless set).
+    static const std::string& packageName();
 
     /// Where the content may sit for an executable in `base` (ending in '/'): "content/" beside
     /// it, then an install prefix's "share/<package>/".

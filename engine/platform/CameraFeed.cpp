@@ -7,6 +7,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/MediaDecoder.h"
 #include "engine/platform/RenderTexture.h"
+#include "engine/platform/V4l2Devices.h"
 
 #if defined(__ANDROID__)
 #include <SDL_system.h>
@@ -67,8 +68,8 @@ std::vector<CameraDevice> CameraFeed::devices() {
     if (f.set) out.push_back({kFileCameraName, false});
 #if defined(__linux__) && !defined(__ANDROID__)
     // V4L2 tells nothing of where a camera faces; a desktop's webcam is taken as the rear one.
-    for (const auto& d : MediaDecoder::listDevices("video4linux2"))
-        out.push_back({d.name, false});
+    for (auto& name : v4l2CaptureDevices())
+        out.push_back({std::move(name), false});
 #endif
     return out;
 }

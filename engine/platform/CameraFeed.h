@@ -19,7 +19,8 @@ struct CameraDevice {
 
 /// The live image of one of the device's cameras, shown by a raw image.
 ///
-/// On Linux the cameras are the V4L2 devices, read through FFmpeg's libavdevice; they report
+/// On Linux the cameras are the V4L2 devices, listed by asking the kernel and read through the
+/// media module (FFmpeg's libavdevice, loaded by the feed's decoding worker); they report
 /// themselves as not front-facing. `useFileCamera` (the game's `--camera FILE` option) puts a
 /// video file first in the list as the rear camera, played in a loop through the same decoding
 /// path, with the rotation and mirroring it is told to report: tests and players without a camera

@@ -10,6 +10,9 @@
 #include <thread>
 #include <vector>
 
+struct ZvMediaHeader;
+struct ZvMediaPicture;
+
 namespace eng {
 
 /// One decoded picture in planar YUV 4:2:0, laid out in one block as SDL's IYUV format: the
@@ -38,14 +41,15 @@ struct VideoFrame {
     uint32_t argbAt(int x, int y) const;
 };
 
-/// Decodes a clip or a live source with FFmpeg on a worker thread that runs a few frames ahead
-/// of the main thread. Files, V4L2 devices (input format "video4linux2") and FFmpeg's synthetic
-/// sources all go through the same path.
+/// Decodes a clip or a live source on a worker thread that runs a few frames ahead of the main
+/// thread, through the media module (see MediaModule: FFmpeg, loaded by the first worker that
+/// needs it). Files, V4L2 devices (input format "video4linux2") and FFmpeg's synthetic sources
+/// all go through the same path.
 ///
-/// The main thread asks for the frame due at a time; it never touches FFmpeg and never waits
-/// long for the worker: a picture that is not decoded yet is settled later, by whoever needs
-/// it (see `frameAt`). A file that is missing or cannot be decoded ends the stream at once with
-/// `error()` set, never a hang.
+/// The main thread asks for the frame due at a time; it never loads or calls the module and never
+/// waits long for the worker: a picture that is not decoded yet is settled later, by whoever
+/// needs it (see `frameAt`). A file that is missing or cannot be decoded, or a module that cannot
+/// be loaded, ends the stream at once with `error()` set, never a hang.
 class MediaDecoder {
   public:
     struct Options {
@@ -96,16 +100,14 @@ class MediaDecoder {
     /// Why the source could not be played (empty while all is well).
     std::string error() const;
 
-    /// Lists the devices of an FFmpeg input format ("video4linux2"): names and descriptions.
-    struct Device {
-        std::string name, description;
-    };
-    static std::vector<Device> listDevices(const std::string& inputFormat);
-
   private:
     void run();
     bool decodeAll();
     void push(std::shared_ptr<VideoFrame> frame);
+    // The module's calls on the worker: the header is read, a picture to fill, it is filled.
+    void headerRead(const ZvMediaHeader& header);
+    bool pictureToFill(int w, int h, ZvMediaPicture& out);
+    bool filled(double time, int matrix);
     // Hands out what is due by `time`; with the lock held.
     void takeDue(double time, std::shared_ptr<VideoFrame>& found);
     // Whether a picture later than `time` is decoded; with the lock held.
@@ -131,6 +133,7 @@ class MediaDecoder {
     int outW_ = 0, outH_ = 0;
     std::string error_;
     std::vector<std::shared_ptr<VideoFrame>> pool_;  // worker only
+    std::shared_ptr<VideoFrame> filling_;            // worker only: the module fills it
     std::thread worker_;
 };
 

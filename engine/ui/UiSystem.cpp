@@ -6,6 +6,7 @@
 
 #include "engine/core/FrameDirty.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/MediaModule.h"
 #include "engine/render/Picture.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
@@ -99,6 +100,17 @@ void UiSystem::render(Scene& scene) {
     if (!FrameDirty::isDirty() && !forceRedraw_) return;
     if (drawOnDemand_ && !forceRedraw_) return;
     layout(scene);
+    // A media module is loading on a decoding thread (the first clip or camera), holding the
+    // system's library loader all along; drawing (not the layout) may need the loader too (a GL
+    // driver that compiles each new shader with a JIT asks it every time) and would wait for the
+    // whole load. The last frame stays on screen instead, a few frames at most; a drawing asked for
+    // (a screenshot) is never held.
+    if (!forceRedraw_ && MediaModule::loading() && mediaHeldFrames_ < kMaxMediaHeldFrames) {
+        ++mediaHeldFrames_;
+        FrameDirty::mark();
+        return;
+    }
+    mediaHeldFrames_ = 0;
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);

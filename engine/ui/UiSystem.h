@@ -79,6 +79,9 @@ class UiSystem : public FrameSystem {
     static constexpr int kMaxHeldFrames = 8;
     static constexpr size_t kTextBudget = 4u << 20;
     int heldFrames_ = 0;
+    // Frames not drawn while a media module loads (half a second at most).
+    static constexpr int kMaxMediaHeldFrames = 15;
+    int mediaHeldFrames_ = 0;
     uint64_t framesDrawn_ = 0;
     bool layoutValid_ = false;
     // Lay out every object in the next pass, changed or not (the texts' measuring scale moved).

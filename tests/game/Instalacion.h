@@ -12,6 +12,7 @@
 
 #include <sys/wait.h>
 
+#include "engine/platform/MediaModule.h"
 #include "tests/platform/TempFolder.h"
 
 namespace zvtest {
@@ -23,6 +24,12 @@ class Instalacion {
     explicit Instalacion(bool conContenido) {
         namespace fs = std::filesystem;
         fs::copy_file(ZV_GAME_BINARY, juego());
+        // The media module goes with the game, as in every package of it.
+        const fs::path modulo =
+            fs::path(ZV_GAME_BINARY).parent_path() / eng::MediaModule::fileName();
+        std::error_code ec;
+        if (fs::exists(modulo, ec))
+            fs::copy_file(modulo, carpeta_.file(eng::MediaModule::fileName()));
         if (conContenido)
             fs::copy(ZV_CONTENT_DIR, carpeta_.file("content"), fs::copy_options::recursive);
         fs::create_directories(Datos());

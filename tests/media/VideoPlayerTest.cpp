@@ -9,6 +9,7 @@
 
 #include "engine/platform/Assets.h"
 #include "engine/platform/MediaDecoder.h"
+#include "engine/platform/MediaModule.h"
 #include "engine/platform/RenderTexture.h"
 #include "engine/platform/VideoPlayer.h"
 #include "engine/ui/RawImage.h"
@@ -155,6 +156,34 @@ TEST_F(PlayerFixture, SlowFirstPictureHoldsNoFrameAndTheDrawnPictureIsTheOneDue)
         ui.frame();
     EXPECT_EQ(ended, 1);
     EXPECT_NEAR(endedAt - start, 1.0, 0.05);
+}
+
+// A file plays through the clips' media module; a device input (FFmpeg's synthetic source
+// stands in for a camera here) needs libavdevice too, which only the devices' module loads.
+TEST(MediaModules, AFileNeedsTheClipsModuleAndADeviceTheDevicesOne) {
+    ASSERT_TRUE(zvtest::TestClips::get().ok());
+    using Kind = eng::MediaModule::Kind;
+    struct Caso {
+        const char* what;
+        eng::MediaDecoder::Options options;
+        Kind kind;
+    };
+    eng::MediaDecoder::Options file, device;
+    file.url = zvtest::TestClips::get().twoColours();
+    device.url = "color=c=red:s=64x48:r=10:d=0.5";
+    device.inputFormat = "lavfi";
+    for (const Caso& c : {Caso{"file", file, Kind::Clips}, Caso{"device", device, Kind::Devices}}) {
+        SCOPED_TRACE(c.what);
+        eng::MediaDecoder decoder(c.options);
+        const auto picture = decoder.settledFrameAt(0.1);
+        ASSERT_NE(picture, nullptr) << decoder.error();
+        const uint32_t p = picture->argbAt(32, 24);
+        EXPECT_GT((p >> 16) & 255, 150u) << std::hex << p << ": red";
+        EXPECT_TRUE(eng::MediaModule::loaded(c.kind));
+        if (c.kind == Kind::Clips) {
+            EXPECT_FALSE(eng::MediaModule::loaded(Kind::Devices)) << "no device played yet";
+        }
+    }
 }
 
 // A listener removed before the end is not called; the others are.

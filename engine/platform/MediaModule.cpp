@@ -1,0 +1,188 @@
+#include "engine/platform/MediaModule.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+#include "engine/platform/Assets.h"
+#include "engine/platform/DebugLog.h"
+
+namespace eng {
+
+namespace {
+
+struct State {
+    std::mutex mutex;
+    bool tried = false;
+    std::atomic<bool> loaded{false};
+    const ZvMediaModule* table = nullptr;
+    std::string error;
+};
+
+State& state(MediaModule::Kind kind) {
+    static State s[2];
+    return s[kind == MediaModule::Kind::Devices ? 1 : 0];
+}
+
+// Loads under way, on any thread.
+std::atomic<int> loadsUnderWay{0};
+
+const char* label(MediaModule::Kind kind) {
+    return kind == MediaModule::Kind::Devices ? "media devices module" : "media module";
+}
+
+#if !defined(ZV_MEDIA_STATIC)
+// A name another file of the module's folders may be given by: letters, digits, '.', '_', '-',
+// not starting with a dot. Anything with a folder in it is refused.
+bool plainFileName(const std::string& name) {
+    if (name.empty() || name.front() == '.' || name.size() > 100) return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-'))
+            return false;
+    return true;
+}
+
+// The table of the module at `path`, or null with `why` set. The library is never unloaded:
+// FFmpeg keeps threads and registrations for the whole session.
+const ZvMediaModule* open(const std::string& path, std::string& why) {
+    void* library = SDL_LoadObject(path.c_str());
+    if (!library) {
+        why = SDL_GetError();
+        return nullptr;
+    }
+    auto entry = reinterpret_cast<ZvMediaModuleEntry>(SDL_LoadFunction(library, ZV_MEDIA_ENTRY));
+    const ZvMediaModule* table = entry ? entry(ZV_MEDIA_ABI) : nullptr;
+    if (!entry) {
+        why = "not a media module (no " + std::string(ZV_MEDIA_ENTRY) + ")";
+    } else if (!table || table->abi != ZV_MEDIA_ABI || table->size < sizeof(ZvMediaModule) ||
+               !table->decode) {
+        why = "a media module of another version (the game needs version " +
+              std::to_string(ZV_MEDIA_ABI) + ")";
+        table = nullptr;
+    }
+    if (!table) SDL_UnloadObject(library);
+    return table;
+}
+#endif
+
+const ZvMediaModule* load(MediaModule::Kind kind, std::string& error) {
+#if defined(ZV_MEDIA_STATIC)
+    (void)kind;
+    (void)error;
+    return zv_media_module(ZV_MEDIA_ABI);
+#else
+    const char* variable =
+        kind == MediaModule::Kind::Devices ? "ZV_MEDIA_DEVICES_MODULE" : "ZV_MEDIA_MODULE";
+    std::string name = MediaModule::fileName(kind);
+    if (const char* other = std::getenv(variable); other && *other) {
+        if (!plainFileName(other)) {
+            error = std::string(variable) + " must be a file name without a folder";
+            return nullptr;
+        }
+        name = other;
+    }
+    std::string base;
+    if (char* b = SDL_GetBasePath()) {
+        base = b;
+        SDL_free(b);
+    }
+    std::string tried;
+    for (const std::string& path : MediaModule::candidates(base, name)) {
+        std::string why;
+        if (const ZvMediaModule* table = open(path, why)) return table;
+        // SDL's message names the file; ours, when it is ours to say, does not.
+        tried += (tried.empty() ? "" : "; ") +
+                 (why.find(path) == std::string::npos ? path + ": " + why : why);
+    }
+    error = std::string("cannot load the ") + label(kind) + ", so no " +
+            (kind == MediaModule::Kind::Devices ? "camera device" : "clip or camera") +
+            " will play (" + tried + ")";
+    return nullptr;
+#endif
+}
+
+struct LoadJob {
+    MediaModule::Kind kind;
+    const ZvMediaModule* table = nullptr;
+    std::string error;
+};
+
+int runLoad(void* data) {
+    auto* job = static_cast<LoadJob*>(data);
+    job->table = load(job->kind, job->error);
+    return 0;
+}
+
+}  // namespace
+
+std::string MediaModule::fileName(Kind kind) {
+#if defined(ZV_MEDIA_MODULE_FILE) && defined(ZV_MEDIA_DEVICES_MODULE_FILE)
+    // As the build names them.
+    return kind == Kind::Devices ? ZV_MEDIA_DEVICES_MODULE_FILE : ZV_MEDIA_MODULE_FILE;
+#else
+    return kind == Kind::Devices ? "libzv_media_devices.so" : "libzv_media.so";
+#endif
+}
+
+std::vector<std::string> MediaModule::candidates(const std::string& base, const std::string& name) {
+    // No base path (Android): the library is one of the app's own, which the system's loader
+    // finds by its name in the app's library folder.
+    if (base.empty()) return {name};
+    std::vector<std::string> out = {base + name};
+    if (!Assets::packageName().empty())
+        out.push_back(std::filesystem::path(base + "../lib/" + Assets::packageName() + "/" + name)
+                          .lexically_normal()
+                          .string());
+    return out;
+}
+
+const ZvMediaModule* MediaModule::get(Kind kind) {
+    State& s = state(kind);
+    std::lock_guard lock(s.mutex);
+    if (!s.tried) {
+        s.tried = true;
+        ++loadsUnderWay;
+        const Uint64 start = SDL_GetPerformanceCounter();
+        // On an SDL thread of its own: SDL keeps the text of a failed load per thread and frees
+        // it only when one of its own threads ends (a decoding worker is not one).
+        LoadJob job{kind};
+        if (SDL_Thread* t = SDL_CreateThread(runLoad, "zv-media-load", &job))
+            SDL_WaitThread(t, nullptr);
+        else
+            runLoad(&job);
+        s.table = job.table;
+        s.error = std::move(job.error);
+        --loadsUnderWay;
+        if (s.table) {
+            const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                              static_cast<double>(SDL_GetPerformanceFrequency());
+            DebugLog::write(std::string("Media: ") + label(kind) + " loaded in " +
+                            std::to_string(static_cast<int>(ms)) +
+                            " ms: " + (s.table->description ? s.table->description : "?"));
+            s.loaded = true;
+        } else {
+            DebugLog::error("Media: " + s.error);
+        }
+    }
+    return s.table;
+}
+
+std::string MediaModule::error(Kind kind) {
+    State& s = state(kind);
+    std::lock_guard lock(s.mutex);
+    return s.error;
+}
+
+bool MediaModule::loaded(Kind kind) {
+    return state(kind).loaded;
+}
+
+bool MediaModule::loading() {
+    return loadsUnderWay.load() > 0;
+}
+
+}  // namespace eng
