@@ -5,7 +5,9 @@
 // (aims 4 ms and 16 ms). The whole moment is played once first, so that its pictures and texts
 // are made as a player's second visit finds them; the time is then the longest frame of each
 // later play (mean over the iterations, max_ms the worst), and first_ms the longest frame of
-// the first play. As on the real clock, pictures released while their screen was closed are
+// the first play; cpu_ms and cpu_max_ms are the same in the main thread's processor time, which
+// a busy machine disturbs less than the wall clock (the promise stays the wall time). As on the
+// real clock, pictures released while their screen was closed are
 // decoded again in the background. A player's every lock is open, except where the moment is
 // the lock's own. The camera screen and a playing clip (the weather) have budgets of their own
 // (MediaBench and the camera's bench).
@@ -111,7 +113,8 @@ void BM_BusiestFrame(benchmark::State& state, const Momento& m) {
     // As on the real clock: a picture released while its screen was closed is decoded again
     // in the background, not in the frame that first draws it.
     eng::PictureCache& cache = eng::PictureCache::instance();
-    double first = 0, worst = 0;
+    double first = 0, worst = 0, cpuSum = 0, cpuWorst = 0;
+    int plays = 0;
     std::string fault;
     {
         PhoneInProcess phone(o);
@@ -123,6 +126,7 @@ void BM_BusiestFrame(benchmark::State& state, const Momento& m) {
             phone.takeSlowestFrame();
             if (!phone.play(abrir) || !phone.play(m.jugada)) fault = phone.lastError();
             first = phone.takeSlowestFrame();
+            phone.takeSlowestFrameCpu();
         }
         for (auto _ : state) {
             if (!fault.empty()) break;
@@ -131,7 +135,11 @@ void BM_BusiestFrame(benchmark::State& state, const Momento& m) {
                 break;
             }
             const double slowest = phone.takeSlowestFrame();
+            const double cpu = phone.takeSlowestFrameCpu();
             worst = std::max(worst, slowest);
+            cpuWorst = std::max(cpuWorst, cpu);
+            cpuSum += cpu;
+            ++plays;
             state.SetIterationTime(slowest);
         }
     }
@@ -139,6 +147,8 @@ void BM_BusiestFrame(benchmark::State& state, const Momento& m) {
     if (!fault.empty()) return state.SkipWithError(fault.c_str());
     state.counters["max_ms"] = worst * 1000;
     state.counters["first_ms"] = first * 1000;
+    state.counters["cpu_ms"] = plays ? cpuSum / plays * 1000 : 0;
+    state.counters["cpu_max_ms"] = cpuWorst * 1000;
 }
 
 // Every app of the home screen is measured: those without a moment of their own by their

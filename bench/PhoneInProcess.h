@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -185,11 +186,26 @@ class PhoneInProcess {
         slowest_ = 0;
         return slowest;
     }
+    /// The same in the main thread's processor time: what the frame itself costs, steadier than
+    /// the wall clock on a busy machine (where the wall time also counts waiting for a core).
+    double takeSlowestFrameCpu() {
+        const double slowest = slowestCpu_;
+        slowestCpu_ = 0;
+        return slowest;
+    }
 
   private:
+    static double threadCpuSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+
     bool timedStep() {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuSeconds();
         const bool running = host_->step();
+        slowestCpu_ = std::max(slowestCpu_, threadCpuSeconds() - cpuStart);
         slowest_ = std::max(
             slowest_,
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -217,6 +233,7 @@ class PhoneInProcess {
     std::unique_ptr<eng::AutomationDriver> driver_;
     bool ok_ = false;
     double slowest_ = 0;
+    double slowestCpu_ = 0;
 };
 
 }  // namespace zvbench

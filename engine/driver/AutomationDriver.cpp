@@ -58,10 +58,9 @@ bool toDouble(std::string_view s, double& out) {
 }
 
 // The ranges a script's numbers must keep to: a day of game time, as many frames, a finger of
-// the ten, and a drag that stays within a few screens.
+// the ten (and a drag within kMostDrag).
 constexpr double kMostSeconds = 24 * 3600;
 constexpr long kMostFrames = static_cast<long>(kMostSeconds) * 30;
-constexpr double kMostDrag = 10000;
 
 // One answer per line: line breaks inside a text are written as \n.
 std::string oneLine(std::string_view text) {
@@ -177,6 +176,8 @@ bool AutomationDriver::runLine(std::string_view line) {
         going = wheel(rest);
     } else if (command == "tapat") {
         going = tapAt(rest);
+    } else if (command == "dragat") {
+        going = dragAt(rest);
     } else if (command == "tapnth") {
         going = tapNth(rest);
     } else if (command == "slowest") {
@@ -317,6 +318,10 @@ bool AutomationDriver::drag(std::string_view args) {
     Object* o = select(selector);
     Vec2 from;
     if (!o || !centreOf(*o, selector, from)) return true;
+    return swipe(from, dx, dy);
+}
+
+bool AutomationDriver::swipe(Vec2 from, double dx, double dy) {
     // Canvas units to screen pixels: y grows downwards on the screen.
     const Vec2 to = parts_.ui.canvasToScreen(parts_.ui.screenToCanvas(from) +
                                              Vec2(static_cast<float>(dx), static_cast<float>(dy)));

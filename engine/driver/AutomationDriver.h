@@ -61,6 +61,8 @@ class AutomationDriver {
     bool quitRequested() const { return quit_; }
 
   private:
+    // A drag stays within a few screens (canvas units either way).
+    static constexpr double kMostDrag = 10000;
     void fail(std::string_view message);
     bool frames(long count);
     Scene* scene();
@@ -72,9 +74,13 @@ class AutomationDriver {
     bool down(std::string_view args);
     bool up(std::string_view args);
     bool drag(std::string_view args);
+    // Finger 0 presses at `from` (screen pixels), moves by (dx, dy) canvas units over ten frames
+    // and lifts.
+    bool swipe(Vec2 from, double dx, double dy);
     bool wheel(std::string_view args);
     // Random-input testing (MonkeyCommands.cpp).
     bool tapAt(std::string_view args);
+    bool dragAt(std::string_view args);
     bool tapNth(std::string_view args);
     void slowest();
     bool type(std::string_view text);

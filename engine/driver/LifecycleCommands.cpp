@@ -24,8 +24,8 @@ std::string_view trimmed(std::string_view s) {
 
 // What a finger or a keyboard does: none of it reaches a game in the background.
 bool isInput(std::string_view command) {
-    for (std::string_view c :
-         {"tap", "down", "drag", "type", "compose", "key", "wheel", "tapat", "tapnth", "look"})
+    for (std::string_view c : {"tap", "down", "drag", "dragat", "type", "compose", "key", "wheel",
+                               "tapat", "tapnth", "look"})
         if (command == c) return true;
     return false;
 }

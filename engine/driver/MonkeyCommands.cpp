@@ -64,6 +64,29 @@ bool AutomationDriver::tapAt(std::string_view args) {
     return frames(1);
 }
 
+bool AutomationDriver::dragAt(std::string_view args) {
+    // "dragat FX FY DX DY": a swipe as `drag` makes it, from (FX, FY) as fractions of the screen
+    // from its top left corner: wherever the finger lands, between objects too.
+    std::vector<double> n;
+    for (std::string_view rest = args; !rest.empty();) {
+        const size_t space = rest.find(' ');
+        double v = 0;
+        if (!finiteNumber(rest.substr(0, space), v)) break;
+        n.push_back(v);
+        rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+    }
+    if (n.size() != 4 || n[0] < 0 || n[0] > 1 || n[1] < 0 || n[1] > 1 ||
+        std::abs(n[2]) > kMostDrag || std::abs(n[3]) > kMostDrag) {
+        fail(
+            "dragat: takes two fractions of the screen from 0 to 1 and two distances of at most "
+            "10000 units, as in 'dragat 0.5 0.6 0 600'");
+        return true;
+    }
+    const Vec2 from(static_cast<float>(n[0] * (parts_.ui.screenWidth() - 1)),
+                    static_cast<float>(n[1] * (parts_.ui.screenHeight() - 1)));
+    return swipe(from, n[2], n[3]);
+}
+
 bool AutomationDriver::tapNth(std::string_view args) {
     // "tapnth N": taps the centre of the (N mod count)-th active object that takes touches,
     // depth-first, and prints its name; whatever lies on top receives the tap, as always.

@@ -125,8 +125,12 @@ void Image::draw(RenderContext& ctx) {
     if (ctx.softwareRenderer())
         dst = SDL_FRect{std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
     if (!picturesReady(ctx, dst, sliced)) return;
-    std::shared_ptr<Picture> pic =
-        ctx.roundMask ? RoundPictures::instance().roundOf(sprite_) : sprite_;
+    std::shared_ptr<Picture> pic = sprite_;
+    if (ctx.roundMask)
+        pic = roundAtDrawnSize(ctx, sliced)
+                  ? RoundPictures::instance().roundAt(sprite_, static_cast<int>(dst.w),
+                                                      static_cast<int>(dst.h))
+                  : RoundPictures::instance().roundOf(sprite_);
     if (ctx.softwareRenderer() && sliced) {
         // The nine pieces put together once at the drawn size, then copied whole: nine scaled,
         // blended copies per frame cost several times more on a software renderer.
@@ -194,7 +198,9 @@ bool Image::picturesReady(RenderContext& ctx, const SDL_FRect& dst, bool sliced)
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
     bool ready = false;
     if (ctx.roundMask) {
-        ready = RoundPictures::instance().has(sprite_) || sprite_->resident();
+        ready = (roundAtDrawnSize(ctx, sliced) ? RoundPictures::instance().hasAt(sprite_, w, h)
+                                               : RoundPictures::instance().has(sprite_)) ||
+                sprite_->resident();
     } else if (sliced && ctx.softwareRenderer()) {
         ready = sprite_->slicedReadyAt(ctx.renderer(), w, h, slices(ctx));
     } else {
@@ -209,6 +215,11 @@ bool Image::picturesReady(RenderContext& ctx, const SDL_FRect& dst, bool sliced)
     sprite_->requestDecode();
     cache.noteMissing();
     return false;
+}
+
+bool Image::roundAtDrawnSize(const RenderContext& ctx, bool sliced) {
+    // A software renderer draws a copy made at the drawn size anyway: the round one is made so.
+    return ctx.softwareRenderer() && !sliced;
 }
 
 Picture::Slices Image::slices(const RenderContext& ctx) const {

@@ -48,6 +48,8 @@ class Image : public ComponentOf<Image, Graphic> {
     /// Drawn from a copy made at its drawn size (software renderers; pictures drawn much
     /// smaller than their file on any renderer) rather than from the whole picture.
     static bool scaledCopy(const Picture& pic, const RenderContext& ctx, const SDL_FRect& dst);
+    // Whether a round mask's copy of the picture is made at the drawn size (or whole).
+    static bool roundAtDrawnSize(const RenderContext& ctx, bool sliced);
     /// How the picture is cut in nine at this canvas scale.
     Picture::Slices slices(const RenderContext& ctx) const;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/FrameDirty.h"
 #include "engine/core/Scene.h"
@@ -115,7 +116,9 @@ void UiSystem::render(Scene& scene) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
     skipBelow_ = coveredGraphics(scene);
+    hidden_.solve();
     graphicIndex_ = 0;
+    hiddenLastFrame_ = 0;
     for (Canvas* canvas : canvases(scene)) {
         Object& o = canvas->object();
         const auto* scaler = o.getComponent<CanvasScaler>();
@@ -155,8 +158,14 @@ void UiSystem::drawObject(Object& o, RenderContext& ctx) {
     const bool seen = !ctx.clippedAway(ctx.worldRect) || ctx.worldRotation != 0;
     for (auto& c : o.components())
         if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-            // Graphics under an opaque full-screen picture would be painted over: not drawn.
-            if (graphicIndex_++ < skipBelow_ || !seen) continue;
+            // Graphics under an opaque full-screen picture, or wholly under opaque pictures drawn
+            // after them, would be painted over: not drawn.
+            const int at = graphicIndex_++;
+            if (at < skipBelow_ || !seen) continue;
+            if (hidden_.hidden(static_cast<size_t>(at))) {
+                ++hiddenLastFrame_;
+                continue;
+            }
             ctx.object = &o;
             ctx.worldRect = rt.worldRect();
             g->draw(ctx);
@@ -170,9 +179,13 @@ void UiSystem::drawObject(Object& o, RenderContext& ctx) {
 
 int UiSystem::coveredGraphics(Scene& scene) {
     int index = 0, cover = 0;
+    hidden_.clear();
     for (Canvas* canvas : canvases(scene)) {
         // A 3D layer is drawn between canvases: nothing is skipped then.
-        if (canvas->renderMode() == RenderMode::CameraSpace) return 0;
+        if (canvas->renderMode() == RenderMode::CameraSpace) {
+            hidden_.clear();
+            return 0;
+        }
         const auto* scaler = canvas->object().getComponent<CanvasScaler>();
         const float scale =
             scaler ? scaler->scaleFor(Vec2(static_cast<float>(width_), static_cast<float>(height_)))
@@ -190,6 +203,11 @@ void UiSystem::findCover(Object& o, float scale, bool masked, int& index, int& c
         if (!g) continue;
         const int at = index++;
         auto* image = dynamic_cast<Image*>(g);
+        // A round mask's own picture is cut to its circle: it covers no rectangle.
+        const Mask* own = o.getComponent<Mask>();
+        hidden_.add(image ? touchedBy(*image, rt, scale) : HiddenGraphics::Box{},
+                    image && !masked && !(own && own->round()) ? paintedBy(*image, rt, scale)
+                                                               : HiddenGraphics::Box{});
         if (masked || !image || !image->coversOpaquely() || rt.worldRotation() != 0) continue;
         const Rect& r = rt.worldRect();
         // In screen pixels, the picture must reach every edge.
@@ -200,6 +218,55 @@ void UiSystem::findCover(Object& o, float scale, bool masked, int& index, int& c
     const bool maskedBelow = masked || o.getComponent<Mask>() != nullptr;
     for (size_t i = 0; i < o.childCount(); ++i)
         findCover(*o.child(i), scale, maskedBelow, index, cover);
+}
+
+namespace {
+
+bool whole(float v) {
+    return std::fabs(v - std::round(v)) < 1e-3f;
+}
+
+}  // namespace
+
+HiddenGraphics::Box UiSystem::touchedBy(const Image&, const RectTransform& rt, float scale) const {
+    // A picture keeps to its rectangle unless it is turned: the pixels it reaches, with one
+    // more past an edge that falls inside a pixel, for the renderer's rounding.
+    const Rect& r = rt.worldRect();
+    if (rt.worldRotation() != 0 || r.size.x <= 0 || r.size.y <= 0) return {};
+    const float x = r.min.x * scale, y = height_ - (r.min.y + r.size.y) * scale;
+    const float x1 = x + r.size.x * scale, y1 = y + r.size.y * scale;
+    const auto low = [](float v) {
+        return static_cast<int>(whole(v) ? std::round(v) : std::floor(v));
+    };
+    const auto high = [](float v) {
+        return static_cast<int>(whole(v) ? std::round(v) : std::ceil(v) + 1);
+    };
+    HiddenGraphics::Box b{low(x), low(y), high(x1), high(y1)};
+    // What lies off screen is never seen.
+    b.x0 = std::max(b.x0, 0);
+    b.y0 = std::max(b.y0, 0);
+    b.x1 = std::min(b.x1, width_);
+    b.y1 = std::min(b.y1, height_);
+    return b;
+}
+
+HiddenGraphics::Box UiSystem::paintedBy(const Image& image, const RectTransform& rt,
+                                        float scale) const {
+    // Only the whole pixels an opaque, unturned picture surely paints: an edge inside a pixel
+    // loses that pixel, and a far edge one more when the near one was inside a pixel too.
+    const Rect& r = rt.worldRect();
+    if (!image.coversOpaquely() || rt.worldRotation() != 0 || r.size.x <= 0 || r.size.y <= 0)
+        return {};
+    const float x = r.min.x * scale, y = height_ - (r.min.y + r.size.y) * scale;
+    const float w = r.size.x * scale, h = r.size.y * scale;
+    const auto near = [](float v) {
+        return static_cast<int>(whole(v) ? std::round(v) : std::ceil(v));
+    };
+    const auto far = [](float v, float size) {
+        const float end = v + size;
+        return static_cast<int>(whole(v) && whole(size) ? std::round(end) : std::floor(end) - 1);
+    };
+    return {near(x), near(y), far(x, w), far(y, h)};
 }
 
 Vec2 UiSystem::screenToCanvas(Vec2 px) const {

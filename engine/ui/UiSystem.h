@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Types.h"
+#include "engine/ui/HiddenGraphics.h"
 
 // SDL stays inside the engine: its types are only named here.
 struct SDL_Renderer;
@@ -12,7 +13,9 @@ namespace eng {
 
 class Canvas;
 class Graphic;
+class Image;
 class Object;
+class RectTransform;
 class RenderContext;
 
 /// Lays out and draws every canvas of the scene, and finds what lies under a point.
@@ -39,6 +42,9 @@ class UiSystem : public FrameSystem {
     /// True when the last render call drew a new frame (the host presents only then).
     bool drewLastFrame() const { return drewLastFrame_; }
     uint64_t framesDrawn() const { return framesDrawn_; }
+    /// Pictures the last drawn frame skipped because opaque pictures drawn after them covered
+    /// them wholly (those under a full-screen cover not counted).
+    int hiddenLastFrame() const { return hiddenLastFrame_; }
 
     /// Canvas scale of the topmost canvas (pixels per canvas unit).
     float mainScale() const { return mainScale_; }
@@ -65,6 +71,10 @@ class UiSystem : public FrameSystem {
     /// whole screen (they would be painted over).
     int coveredGraphics(Scene& scene);
     void findCover(Object& o, float scale, bool masked, int& index, int& cover);
+    // The screen pixels a picture may touch, and those it surely paints opaque (empty unless it
+    // is opaque), for the hidden graphics.
+    HiddenGraphics::Box touchedBy(const Image& image, const RectTransform& rt, float scale) const;
+    HiddenGraphics::Box paintedBy(const Image& image, const RectTransform& rt, float scale) const;
     std::vector<Canvas*> canvases(Scene& scene);
 
     SDL_Renderer* renderer_;
@@ -73,7 +83,9 @@ class UiSystem : public FrameSystem {
     bool forceRedraw_ = true;
     bool drawOnDemand_ = false;
     int skipBelow_ = 0;
+    HiddenGraphics hidden_;
     int graphicIndex_ = 0;
+    int hiddenLastFrame_ = 0;
     bool drewLastFrame_ = false;
     // Frames drawn but not shown while pictures of a reopened screen are decoded.
     static constexpr int kMaxHeldFrames = 8;

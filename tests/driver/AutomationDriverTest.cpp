@@ -103,11 +103,28 @@ TEST(AutomationDriver, SelectorsFindByPathNameTextAndType) {
 // Numbers a script cannot mean: each is refused with an error line, runs no frame and moves
 // nothing.
 TEST(AutomationDriver, NumbersOutOfRangeAreRefused) {
-    for (const char* line :
-         {"wait nan", "wait -nan", "wait inf", "wait -1", "wait 1e9", "wait 1e400", "wait 0x10",
-          "frames -1", "frames 99999999999", "frames 1e3", "drag #Plus nan 0", "drag #Plus 0 inf",
-          "drag #Plus 0 -inf", "drag #Plus 1e9 0", "down 10 #Plus", "down -1 #Plus",
-          "up 99999999999", "up -5"}) {
+    for (const char* line : {"wait nan",
+                             "wait -nan",
+                             "wait inf",
+                             "wait -1",
+                             "wait 1e9",
+                             "wait 1e400",
+                             "wait 0x10",
+                             "frames -1",
+                             "frames 99999999999",
+                             "frames 1e3",
+                             "drag #Plus nan 0",
+                             "drag #Plus 0 inf",
+                             "drag #Plus 0 -inf",
+                             "drag #Plus 1e9 0",
+                             "dragat 0.5 0.5 0",
+                             "dragat 1.5 0.5 0 10",
+                             "dragat 0.5 0.5 nan 0",
+                             "dragat 0.5 0.5 0 2e4",
+                             "down 10 #Plus",
+                             "down -1 #Plus",
+                             "up 99999999999",
+                             "up -5"}) {
         DriverFixture f("driver/screen.xml");
         const int frames = f.framesRun;
         f.run(std::string(line) + "\n");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
+#include <sstream>
 
 #include "tests/game/PhoneFixture.h"
 
@@ -22,6 +24,28 @@ const char* const kContestar = "tap #AnswerButton\nwait 2\ntap #Option1\nwait 5\
 
 class ConversationGameTest : public PhoneFixture {
   protected:
+    struct Rect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    // The rectangles of a `dump` answer starting at line `_desde`: the object, its children,
+    // and their children (for `dump #Conversation`: the view, the column, each bubble).
+    static std::vector<Rect> Rectangulos(const GameRun& _run, size_t _desde) {
+        static const std::regex objeto(
+            R"re(^( *)<object name="[^"]*" rect="(-?\d+) (-?\d+) (\d+) (\d+)")re");
+        std::vector<Rect> out;
+        size_t raiz = 0;
+        for (size_t i = _desde; i < _run.lines.size(); ++i) {
+            std::smatch m;
+            if (_run.lines[i].find("</object>") != std::string::npos) continue;
+            if (!std::regex_search(_run.lines[i], m, objeto)) break;
+            const size_t sangria = static_cast<size_t>(m[1].length());
+            if (i == _desde) raiz = sangria;
+            if (sangria <= raiz && i > _desde) break;
+            if (sangria > raiz + 4) continue;
+            out.push_back({std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])});
+        }
+        return out;
+    }
     void SetUp() override {
         YaPresentado();
         Guardar({{"ZV2_MAPAS", 1}});
@@ -114,6 +138,33 @@ TEST_F(ConversationGameTest, AWarningKeepsThePlayerInTheChatUntilTheEndingIsRetr
     EXPECT_EQ(run.lines[4], "true") << "and free to leave it";
     EXPECT_EQ(Preferencia(run, "QT_GAMES_ZV2"), "(absent)");
     EXPECT_EQ(Preferencia(run, "ZV_USER"), "\"julia\"");
+}
+
+// A thumb lands anywhere on a conversation: between two bubbles it scrolls the history as well
+// as on one.
+TEST_F(ConversationGameTest, ASwipeBetweenTwoBubblesScrollsTheConversation) {
+    const std::string abrir = std::string(kAbrir) +
+                              "tap #IconoWitzapp\nwait 0.5\ntap #ChatJulia\nwait 1\n"
+                              "dump #Conversation\n";
+    GameRun antes = JugarSinFallos(abrir + "quit\n");
+    const std::vector<Rect> r = Rectangulos(antes, 0);
+    ASSERT_GE(r.size(), 4u) << antes.transcript();
+    const Rect vista = r[0], columna = r[1];
+    ASSERT_GT(columna.h, vista.h) << "the history overflows the view";
+    // The gap between the last two bubbles wholly in view: no bubble is under the finger there.
+    double hueco = -1;
+    for (size_t i = r.size() - 1; i > 2 && hueco < 0; --i)
+        if (r[i - 1].y >= vista.y && r[i].y + r[i].h <= vista.y + vista.h &&
+            r[i].y > r[i - 1].y + r[i - 1].h)
+            hueco = (r[i - 1].y + r[i - 1].h + r[i].y) / 2.0;
+    ASSERT_GT(hueco, 0) << antes.transcript();
+    // The game's offscreen screen is 1080 x 1920 pixels.
+    std::ostringstream swipe;
+    swipe << "dragat 0.5 " << hueco / 1919 << " 0 -600\nwait 0.5\ndump #Conversation\n";
+    GameRun despues = JugarSinFallos(abrir + swipe.str() + "quit\n");
+    const std::vector<Rect> movida = Rectangulos(despues, Volcado(despues, 1) - 1);
+    ASSERT_GE(movida.size(), 2u) << despues.transcript();
+    EXPECT_GT(movida[1].y, columna.y) << "the column moved down, showing earlier messages";
 }
 
 // Back in the list, the row of the chat just answered shows what was said last in it.

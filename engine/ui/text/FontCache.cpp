@@ -65,6 +65,19 @@ TTF_Font* FontCache::font(FontFace face, int pixelSize) {
     return opened;
 }
 
+int FontCache::width(TTF_Font* font, std::string_view text) {
+    if (font == nullptr || text.empty()) return 0;
+    widthKey_.assign(reinterpret_cast<const char*>(&font), sizeof font);
+    widthKey_.append(text);
+    if (auto found = widths_.find(widthKey_); found != widths_.end()) return found->second;
+    int w = 0, h = 0;
+    // The key ends with the text: its terminated copy is what TTF_SizeUTF8 wants.
+    if (TTF_SizeUTF8(font, widthKey_.c_str() + sizeof font, &w, &h) != 0) w = 0;
+    if (widths_.size() >= kMostWidths) widths_.clear();
+    widths_.emplace(widthKey_, w);
+    return w;
+}
+
 bool FontCache::available() {
     return font(FontFace::Regular, 16) != nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,11 @@ class FontCache {
     /// be opened.
     TTF_Font* font(FontFace face, int pixelSize);
 
+    /// The advance width of a UTF-8 string in a font of this cache, as TTF_SizeUTF8 gives it;
+    /// 0 when it cannot be measured. Remembered (a bounded memo): the same words come back in
+    /// every bubble and row, and a screen of texts laid out once measures each of them once.
+    int width(TTF_Font* font, std::string_view text);
+
     /// True when the regular face opens, i.e. text can be drawn at all.
     bool available();
 
@@ -58,6 +65,11 @@ class FontCache {
     // The fonts actually opened, each closed once.
     std::vector<TTF_Font*> owned_;
     bool reported_[4] = {false, false, false, false};
+    // Widths by font and text (the font's address, then the text); emptied when it holds
+    // kMostWidths, a few hundred kilobytes at most.
+    static constexpr size_t kMostWidths = 4096;
+    std::unordered_map<std::string, int> widths_;
+    std::string widthKey_;
 };
 
 }  // namespace eng

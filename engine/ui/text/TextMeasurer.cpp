@@ -21,11 +21,7 @@ int TextMeasurer::width(FontFace face, std::string_view text) const {
         }
         return space * static_cast<int>(text.size());
     }
-    scratch_.assign(text);
-    int w = 0;
-    int h = 0;
-    if (TTF_SizeUTF8(font, scratch_.c_str(), &w, &h) != 0) return 0;
-    return w;
+    return fonts_.width(font, text);
 }
 
 int TextMeasurer::height(FontFace face) const {

@@ -28,8 +28,6 @@ class TextMeasurer {
   private:
     FontCache& fonts_;
     int pixelSize_;
-    // TTF_SizeUTF8 wants a terminated string; reused so measuring does not allocate.
-    mutable std::string scratch_;
     // Width of one space per face (-1 until measured): runs of spaces are the commonest piece.
     mutable int spaceWidth_[4] = {-1, -1, -1, -1};
 };
