@@ -16,10 +16,12 @@ namespace eng {
 namespace {
 
 struct State {
-    std::mutex mutex;
+    std::mutex loading;  // held for the whole load: later users wait for its outcome
     bool tried = false;
-    std::atomic<bool> loaded{false};
     const ZvMediaModule* table = nullptr;
+    std::atomic<bool> loaded{false};
+    // Why it could not be loaded, readable during a load (the driver's `memory` line).
+    mutable std::mutex errorMutex;
     std::string error;
 };
 
@@ -142,7 +144,7 @@ std::vector<std::string> MediaModule::candidates(const std::string& base, const 
 
 const ZvMediaModule* MediaModule::get(Kind kind) {
     State& s = state(kind);
-    std::lock_guard lock(s.mutex);
+    std::lock_guard lock(s.loading);
     if (!s.tried) {
         s.tried = true;
         ++loadsUnderWay;
@@ -154,9 +156,8 @@ const ZvMediaModule* MediaModule::get(Kind kind) {
             SDL_WaitThread(t, nullptr);
         else
             runLoad(&job);
-        s.table = job.table;
-        s.error = std::move(job.error);
         --loadsUnderWay;
+        s.table = job.table;
         if (s.table) {
             const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
                               static_cast<double>(SDL_GetPerformanceFrequency());
@@ -165,15 +166,17 @@ const ZvMediaModule* MediaModule::get(Kind kind) {
                             " ms: " + (s.table->description ? s.table->description : "?"));
             s.loaded = true;
         } else {
-            DebugLog::error("Media: " + s.error);
+            DebugLog::error("Media: " + job.error);
+            std::lock_guard errorLock(s.errorMutex);
+            s.error = std::move(job.error);
         }
     }
     return s.table;
 }
 
 std::string MediaModule::error(Kind kind) {
-    State& s = state(kind);
-    std::lock_guard lock(s.mutex);
+    const State& s = state(kind);
+    std::lock_guard lock(s.errorMutex);
     return s.error;
 }
 
