@@ -107,9 +107,15 @@ void MediaDecoder::run() {
 
 bool MediaDecoder::decodeAll() {
     // A device input (a camera, FFmpeg's synthetic sources) needs libavdevice: the larger module.
-    const ZvMediaModule* module = MediaModule::get(
-        options_.inputFormat.empty() ? MediaModule::Kind::Clips : MediaModule::Kind::Devices);
+    const auto kind =
+        options_.inputFormat.empty() ? MediaModule::Kind::Clips : MediaModule::Kind::Devices;
+    auto stopping = [this] {
+        std::lock_guard lock(mutex_);
+        return stop_;
+    };
+    const ZvMediaModule* module = MediaModule::get(kind, stopping);
     if (!module) {
+        if (stopping()) return true;  // gone before the module came: nothing to say
         std::lock_guard lock(mutex_);
         error_ = "no media module to play it (see the module's own line)";
         return false;

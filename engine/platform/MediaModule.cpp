@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -17,14 +19,16 @@ namespace {
 
 struct State {
     std::mutex mutex;
-    bool tried = false;
-    std::atomic<bool> loaded{false};
+    std::condition_variable done;
+    bool started = false, finished = false;
     const ZvMediaModule* table = nullptr;
+    std::atomic<bool> loaded{false};
     std::string error;
 };
 
 State& state(MediaModule::Kind kind) {
-    static State s[2];
+    // Never destroyed: a load may still be running on its own thread when the game exits.
+    static State* s = new State[2];
     return s[kind == MediaModule::Kind::Devices ? 1 : 0];
 }
 
@@ -105,15 +109,36 @@ const ZvMediaModule* load(MediaModule::Kind kind, std::string& error) {
 #endif
 }
 
-struct LoadJob {
-    MediaModule::Kind kind;
-    const ZvMediaModule* table = nullptr;
-    std::string error;
-};
+void finish(MediaModule::Kind kind, const ZvMediaModule* table, std::string error, Uint64 start) {
+    State& s = state(kind);
+    if (table) {
+        const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                          static_cast<double>(SDL_GetPerformanceFrequency());
+        DebugLog::write(std::string("Media: ") + label(kind) + " loaded in " +
+                        std::to_string(static_cast<int>(ms)) +
+                        " ms: " + (table->description ? table->description : "?"));
+    } else {
+        DebugLog::error("Media: " + error);
+    }
+    {
+        std::lock_guard lock(s.mutex);
+        s.table = table;
+        s.error = std::move(error);
+        s.finished = true;
+        s.loaded = table != nullptr;
+    }
+    --loadsUnderWay;
+    s.done.notify_all();
+}
 
+// The load, on an SDL thread of its own: nobody waits for it to end (a decoder going away does
+// not), and SDL frees the text of a failed try only when one of its own threads ends.
 int runLoad(void* data) {
-    auto* job = static_cast<LoadJob*>(data);
-    job->table = load(job->kind, job->error);
+    const auto kind = static_cast<MediaModule::Kind>(reinterpret_cast<intptr_t>(data));
+    const Uint64 start = SDL_GetPerformanceCounter();
+    std::string error;
+    const ZvMediaModule* table = load(kind, error);
+    finish(kind, table, std::move(error), start);
     return 0;
 }
 
@@ -140,33 +165,25 @@ std::vector<std::string> MediaModule::candidates(const std::string& base, const 
     return out;
 }
 
-const ZvMediaModule* MediaModule::get(Kind kind) {
+const ZvMediaModule* MediaModule::get(Kind kind, const std::function<bool()>& stop) {
     State& s = state(kind);
-    std::lock_guard lock(s.mutex);
-    if (!s.tried) {
-        s.tried = true;
+    std::unique_lock lock(s.mutex);
+    if (!s.started) {
+        s.started = true;
         ++loadsUnderWay;
-        const Uint64 start = SDL_GetPerformanceCounter();
-        // On an SDL thread of its own: SDL keeps the text of a failed load per thread and frees
-        // it only when one of its own threads ends (a decoding worker is not one).
-        LoadJob job{kind};
-        if (SDL_Thread* t = SDL_CreateThread(runLoad, "zv-media-load", &job))
-            SDL_WaitThread(t, nullptr);
-        else
-            runLoad(&job);
-        s.table = job.table;
-        s.error = std::move(job.error);
-        --loadsUnderWay;
-        if (s.table) {
-            const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
-                              static_cast<double>(SDL_GetPerformanceFrequency());
-            DebugLog::write(std::string("Media: ") + label(kind) + " loaded in " +
-                            std::to_string(static_cast<int>(ms)) +
-                            " ms: " + (s.table->description ? s.table->description : "?"));
-            s.loaded = true;
+        void* data = reinterpret_cast<void*>(static_cast<intptr_t>(kind));
+        if (SDL_Thread* t = SDL_CreateThread(runLoad, "zv-media-load", data)) {
+            SDL_DetachThread(t);
         } else {
-            DebugLog::error("Media: " + s.error);
+            lock.unlock();
+            runLoad(data);
+            lock.lock();
         }
+    }
+    // Whoever asks waits for the load, looking every few milliseconds whether it still wants it.
+    while (!s.finished) {
+        if (stop && stop()) return nullptr;
+        s.done.wait_for(lock, std::chrono::milliseconds(5));
     }
     return s.table;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,11 @@ class MediaModule {
   public:
     enum class Kind { Clips, Devices };
 
-    /// The module's table, loading it the first time (any thread: later callers wait for the
-    /// first load); null when it cannot be loaded.
-    static const ZvMediaModule* get(Kind kind = Kind::Clips);
+    /// The module's table, loading it the first time on a thread of its own and waiting for that
+    /// load (any thread but the main one); null when it cannot be loaded, or as soon as `stop`
+    /// says so (a decoder going away does not wait for a load to end).
+    static const ZvMediaModule* get(Kind kind = Kind::Clips,
+                                    const std::function<bool()>& stop = nullptr);
     /// Why it could not be loaded (empty while it could, or before the first try).
     static std::string error(Kind kind = Kind::Clips);
     /// True once the module is loaded (false before the first clip or camera).
