@@ -58,15 +58,19 @@ TEST_F(WeatherGameTest, DataOnStartsNoClipAndTheCluePanelShowsNoClue) {
     EXPECT_EQ(run.lines[3], "false") << "no clue text";
 }
 
+// The phone past its introduction, as it starts for a returning player.
+void IntroVista(eng::Preferences& p) {
+    p.setInt("IDIOMA_SELECCIONADO", 0);
+    p.setInt("ZV2_INIT", 1);
+}
+constexpr const char* kDesbloquear =
+    "down 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nwait 0.5\nup 0\nup 1\nwait 0.5\n";
+
 // Each opening makes a new render texture; the one it replaces is freed.
 TEST(WeatherInProcess, ANewOpeningFreesThePreviousTexture) {
-    TelefonoEnProceso t([](eng::Preferences& p) {
-        p.setInt("IDIOMA_SELECCIONADO", 0);
-        p.setInt("ZV2_INIT", 1);
-    });
+    TelefonoEnProceso t(IntroVista);
     const std::string abrir = "tap #IconoTiempo\nwait 0.5\n";
-    t.Jugar("down 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nwait 0.5\nup 0\nup 1\nwait 0.5\n" +
-            abrir);
+    t.Jugar(kDesbloquear + abrir);
     const int abierta = eng::RenderTexture::liveCount();
     auto* c = t.Componente<zv::TiempoController>("Movil/Apps/AppTiempo");
     ASSERT_NE(c, nullptr);
@@ -80,13 +84,8 @@ TEST(WeatherInProcess, ANewOpeningFreesThePreviousTexture) {
 // memory for a clip nobody sees, nor ends later with the failure alert), and the next opening
 // plays it from its start.
 TEST(WeatherInProcess, LeavingTheAppStopsItsClipAndTheNextOpeningPlaysItFromTheStart) {
-    TelefonoEnProceso t([](eng::Preferences& p) {
-        p.setInt("IDIOMA_SELECCIONADO", 0);
-        p.setInt("ZV2_INIT", 1);
-    });
-    t.Jugar(
-        "down 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nwait 0.5\nup 0\nup 1\nwait 0.5\n"
-        "tap #IconoTiempo\nwait 2\n");
+    TelefonoEnProceso t(IntroVista);
+    t.Jugar(std::string(kDesbloquear) + "tap #IconoTiempo\nwait 2\n");
     auto* clip = t.Componente<eng::VideoPlayer>(
         "Movil/Apps/AppTiempo/Principal/TiempoVideo/Marco/TiempoRaw");
     ASSERT_NE(clip, nullptr);
