@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,44 @@ inline double cpuSecondsOf(pid_t pid) {
     return any ? total / 1e9 : -1;
 }
 
+/// The resident set of a running process now, in bytes (the kernel's sum, 0 when unreadable).
+inline double residentBytesOf(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string key;
+    double kilobytes = 0;
+    while (in >> key)
+        if (key == "Rss:" && in >> kilobytes) return kilobytes * 1024;
+    return 0;
+}
+
+/// The resident set of a running process by what is mapped: each file by its name (a library,
+/// the program itself, the GL driver), and "[heap]", "[stack]" and "[anon]" (other allocations:
+/// large blocks, threads' stacks, a driver's own memory), in bytes.
+inline std::map<std::string, double> residentByMapping(pid_t pid) {
+    std::map<std::string, double> bytes;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps");
+    std::string line, name = "[anon]";
+    while (std::getline(in, line)) {
+        // A mapping's first line: "start-end perms offset dev inode [path]"; its fields follow.
+        const size_t dash = line.find('-');
+        if (dash != std::string::npos && dash > 0 &&
+            line.find_first_not_of("0123456789abcdef") == dash) {
+            size_t at = 0;
+            for (int field = 0; field < 5 && at != std::string::npos; ++field)
+                at = line.find(' ', line.find_first_not_of(' ', at));
+            const size_t path = at == std::string::npos ? at : line.find_first_not_of(' ', at);
+            name = path == std::string::npos ? "[anon]" : line.substr(path);
+            if (const size_t deleted = name.find(" (deleted)"); deleted != std::string::npos)
+                name.erase(deleted);
+            if (const size_t slash = name.rfind('/'); slash != std::string::npos)
+                name.erase(0, slash + 1);
+        } else if (line.rfind("Rss:", 0) == 0) {
+            bytes[name] += std::atof(line.c_str() + 4) * 1024;
+        }
+    }
+    return bytes;
+}
+
 struct ProcessRun {
     bool exitedCleanly = false;
     /// Seconds from the start of the process until its first line on standard output (-1: none).
@@ -50,12 +90,16 @@ struct ProcessRun {
     double peakBytes = 0;
     /// Everything the program wrote on standard output.
     std::string output;
+    /// With `sampleMappings`: the resident set by mapping (residentByMapping) when it was largest
+    /// at one of the moments the program wrote something.
+    std::map<std::string, double> mappingsAtPeak;
 };
 
 /// Runs `program` with `args`, adding `env` ("NAME=value") to this process's environment. The
 /// program's log (standard error) is discarded.
 inline ProcessRun runProcess(const std::string& program, const std::vector<std::string>& args,
-                             const std::vector<std::string>& env = {}) {
+                             const std::vector<std::string>& env = {},
+                             bool sampleMappings = false) {
     ProcessRun run;
     int out[2];
     if (::pipe(out) != 0) return run;
@@ -83,6 +127,7 @@ inline ProcessRun runProcess(const std::string& program, const std::vector<std::
         return run;
     }
     char buffer[4096];
+    double sampledPeak = 0;
     for (;;) {
         const ssize_t n = ::read(out[0], buffer, sizeof buffer);
         if (n <= 0) break;
@@ -92,6 +137,11 @@ inline ProcessRun runProcess(const std::string& program, const std::vector<std::
             run.firstLineCpuSeconds = cpuSecondsOf(pid);
         }
         run.output.append(buffer, static_cast<size_t>(n));
+        if (sampleMappings)
+            if (const double now = residentBytesOf(pid); now > sampledPeak) {
+                sampledPeak = now;
+                run.mappingsAtPeak = residentByMapping(pid);
+            }
     }
     ::close(out[0]);
     int status = 0;

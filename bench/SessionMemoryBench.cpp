@@ -2,13 +2,16 @@
 // first start through the language choice, the intro, the lock screen, the home screen, every
 // conversation of the chat app and every app of the home screen, each drawn at least once.
 // Offscreen at the phone's 1080x1920 (aim: 120 MB); in a real window where a display is present,
-// next to a bare SDL window of the same size (aim: 40 MB above it).
+// next to a bare SDL window of the same size and renderer (aim: 40 MB above it), with what lies
+// above it named by mapping.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -191,32 +194,99 @@ bool displayPresent() {
     return !headless && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
 }
 
+// What the GL driver maps: Mesa's drivers and their compiler, the GL dispatch libraries.
+bool glDriverMapping(const std::string& name) {
+    for (const char* part :
+         {"LLVM", "_dri.so", "gallium", "libGL", "libglapi", "libEGL", "libdrm", "libvulkan"})
+        if (name.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// Where the game's resident set lies above the bare window's, each at its largest sample, by what
+// is mapped: so that what is not the game's own (the GL driver's share, libraries only the game
+// loads) shows apart from the game's allocations and its code.
+struct AboveBare {
+    double allocations = 0, glDriver = 0, onlyGameLibraries = 0, otherLibraries = 0, program = 0;
+};
+
+AboveBare aboveBare(const std::map<std::string, double>& game,
+                    const std::map<std::string, double>& bare) {
+    AboveBare above;
+    std::vector<std::pair<double, std::string>> rows;
+    for (const auto& [name, bytes] : game) {
+        const auto inBare = bare.find(name);
+        const double more = bytes - (inBare == bare.end() ? 0 : inBare->second);
+        rows.emplace_back(more, name);
+        if (name.front() == '[')
+            above.allocations += more;
+        else if (name ==
+                 std::string(ZV_GAME_BINARY).substr(std::string(ZV_GAME_BINARY).rfind('/') + 1))
+            above.program += more;
+        else if (glDriverMapping(name))
+            above.glDriver += more;
+        else if (inBare == bare.end())
+            above.onlyGameLibraries += more;
+        else
+            above.otherLibraries += more;
+    }
+    for (const auto& [name, bytes] : bare)
+        if (!game.count(name)) {
+            rows.emplace_back(-bytes, name);
+            (name.front() == '['     ? above.allocations
+             : glDriverMapping(name) ? above.glDriver
+                                     : above.otherLibraries) -= bytes;
+        }
+    if (std::getenv("ZV_MEMORY_BREAKDOWN")) {
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            return std::abs(a.first) > std::abs(b.first);
+        });
+        std::printf("above the bare window, by mapping (MB):\n");
+        for (size_t i = 0; i < std::min<size_t>(rows.size(), 24); ++i)
+            std::printf("  %+7.1f %s\n", rows[i].first / 1e6, rows[i].second.c_str());
+    }
+    return above;
+}
+
+// Arguments: width, height, and 1 for SDL's software renderer (in the game and the bare window
+// alike), 0 for the renderer SDL picks (a GPU's, or Mesa's llvmpipe on a machine without one).
 void BM_SessionPeakMemoryWindow(benchmark::State& state) {
     if (!displayPresent()) return state.SkipWithError("no display: run it in a desktop session");
     const std::string size = std::to_string(state.range(0)) + "x" + std::to_string(state.range(1));
+    std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy"};
+    if (state.range(2)) env.push_back("SDL_RENDER_DRIVER=software");
     double peak = 0, bare = 0;
+    AboveBare above;
     for (auto _ : state) {
         Session session;
         const zvbench::ProcessRun game = zvbench::runProcess(
             ZV_GAME_BINARY,
-            {"--size", size, "--data-dir", session.data, "--script", session.script},
-            {"SDL_AUDIODRIVER=dummy"});
+            {"--size", size, "--data-dir", session.data, "--script", session.script}, env, true);
         const zvbench::ProcessRun window =
-            zvbench::runProcess(ZV_BARE_WINDOW_BINARY, {size, "2"}, {"SDL_AUDIODRIVER=dummy"});
+            zvbench::runProcess(ZV_BARE_WINDOW_BINARY, {size, "3"}, env, true);
         if (!game.exitedCleanly || !window.exitedCleanly)
             return state.SkipWithError("the game or the bare window did not run");
         peak = game.peakBytes;
         bare = window.peakBytes;
         printBreakdown(screens(game.output));
         printPictures(game.output);
+        above = aboveBare(game.mappingsAtPeak, window.mappingsAtPeak);
     }
     state.counters["peak_MB"] = peak / 1e6;
     state.counters["bare_window_MB"] = bare / 1e6;
     state.counters["above_bare_MB"] = (peak - bare) / 1e6;
+    // The same difference at the largest samples of each, by what is mapped.
+    state.counters["allocations_MB"] = above.allocations / 1e6;
+    state.counters["gl_driver_MB"] = above.glDriver / 1e6;
+    state.counters["only_game_libraries_MB"] = above.onlyGameLibraries / 1e6;
+    state.counters["other_libraries_MB"] = above.otherLibraries / 1e6;
+    state.counters["program_MB"] = above.program / 1e6;
 }
 BENCHMARK(BM_SessionPeakMemoryWindow)
-    ->Args({1080, 1920})
-    ->Args({540, 960})
+    ->ArgNames({"w", "h", "software"})
+    ->Args({1080, 1920, 0})
+    ->Args({540, 960, 0})
+    ->Args({1080, 1920, 1})
+    ->Args({540, 960, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -1,6 +1,7 @@
 // A bare SDL window: the same window and renderer the game asks for, cleared and presented at
 // 30 frames per second for a few seconds. What any SDL program of that size costs on this
-// machine, to compare the game's own memory with.
+// machine, to compare the game's own memory with. It writes a line every second, so that a
+// benchmark reading its output can look at its memory while it runs.
 //
 //     zv_bare_window WIDTHxHEIGHT SECONDS
 #include <SDL.h>
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     double seconds = 2;
     if (argc > 1 && std::sscanf(argv[1], "%dx%d", &w, &h) != 2) return 2;
     if (argc > 2) seconds = std::atof(argv[2]);
+    // As the game's window: the software renderer draws straight into the window.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "No video: %s\n", SDL_GetError());
         return 1;
@@ -37,6 +40,8 @@ int main(int argc, char** argv) {
             SDL_RendererInfo info{};
             SDL_GetRendererInfo(renderer, &info);
             std::printf("ready %s\n", info.name ? info.name : "?");
+        } else if (frame % 30 == 0) {
+            std::printf("frame %d\n", frame);
         }
         std::fflush(stdout);
         SDL_Delay(33);

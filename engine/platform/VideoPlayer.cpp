@@ -111,6 +111,16 @@ void VideoPlayer::finish() {
         if (l.call) l.call(*this);
 }
 
+void VideoPlayer::OnDisable() {
+    // Nobody sees a hidden clip: it stops, and its decoder (its pictures, its thread, the codec's
+    // own buffers) goes now instead of when the game ends. A screen shown again plays it anew.
+    // The texture keeps the picture it has; none is waited for on the way out.
+    if (!playing_) return;
+    playing_ = false;
+    if (target_) target_->setPending(nullptr, 0);
+    decoder_.reset();
+}
+
 void VideoPlayer::OnDestroy() {
     if (target_) target_->setPending(nullptr, 0);
     decoder_.reset();

@@ -52,6 +52,8 @@ class VideoPlayer : public BehaviourOf<VideoPlayer> {
     size_t endListenerCount() const { return listeners_.size(); }
 
     void Update() override;
+    /// Hidden with its screen, a playing clip stops and lets its decoding go (see the .cpp).
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:

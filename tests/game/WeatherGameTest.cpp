@@ -6,6 +6,7 @@
 #include "apps/media/weather/TiempoController.h"
 #include "apps/media/weather/TiempoTextos.h"
 #include "engine/platform/RenderTexture.h"
+#include "engine/platform/VideoPlayer.h"
 #include "tests/framework/TelefonoEnProceso.h"
 #include "tests/game/PhoneFixture.h"
 
@@ -57,15 +58,19 @@ TEST_F(WeatherGameTest, DataOnStartsNoClipAndTheCluePanelShowsNoClue) {
     EXPECT_EQ(run.lines[3], "false") << "no clue text";
 }
 
+// The phone past its introduction, as it starts for a returning player.
+void IntroVista(eng::Preferences& p) {
+    p.setInt("IDIOMA_SELECCIONADO", 0);
+    p.setInt("ZV2_INIT", 1);
+}
+constexpr const char* kDesbloquear =
+    "down 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nwait 0.5\nup 0\nup 1\nwait 0.5\n";
+
 // Each opening makes a new render texture; the one it replaces is freed.
 TEST(WeatherInProcess, ANewOpeningFreesThePreviousTexture) {
-    TelefonoEnProceso t([](eng::Preferences& p) {
-        p.setInt("IDIOMA_SELECCIONADO", 0);
-        p.setInt("ZV2_INIT", 1);
-    });
+    TelefonoEnProceso t(IntroVista);
     const std::string abrir = "tap #IconoTiempo\nwait 0.5\n";
-    t.Jugar("down 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nwait 0.5\nup 0\nup 1\nwait 0.5\n" +
-            abrir);
+    t.Jugar(kDesbloquear + abrir);
     const int abierta = eng::RenderTexture::liveCount();
     auto* c = t.Componente<zv::TiempoController>("Movil/Apps/AppTiempo");
     ASSERT_NE(c, nullptr);
@@ -73,6 +78,29 @@ TEST(WeatherInProcess, ANewOpeningFreesThePreviousTexture) {
         t.Jugar("key back\nwait 0.3\n" + abrir);
     EXPECT_EQ(t.Fallos(), 0);
     EXPECT_EQ(eng::RenderTexture::liveCount(), abierta);
+}
+
+// Left before its end, the clip stops with its screen (its decoding does not go on holding
+// memory for a clip nobody sees, nor ends later with the failure alert), and the next opening
+// plays it from its start.
+TEST(WeatherInProcess, LeavingTheAppStopsItsClipAndTheNextOpeningPlaysItFromTheStart) {
+    TelefonoEnProceso t(IntroVista);
+    t.Jugar(std::string(kDesbloquear) + "tap #IconoTiempo\nwait 2\n");
+    auto* clip = t.Componente<eng::VideoPlayer>(
+        "Movil/Apps/AppTiempo/Principal/TiempoVideo/Marco/TiempoRaw");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->isPlaying());
+    EXPECT_GT(clip->clipTime(), 1.5);
+
+    t.Jugar("key back\nwait 0.5\n");
+    EXPECT_FALSE(clip->isPlaying()) << "the clip goes on behind the home screen";
+    // Longer than the whole clip (8.8 s): what was left does not end with the failure alert.
+    EXPECT_EQ(t.Jugar("wait 10\nvisible Movil/Alertas/AlertView\n"), "false\n");
+
+    t.Jugar("tap #IconoTiempo\nwait 0.5\n");
+    EXPECT_TRUE(clip->isPlaying());
+    EXPECT_LT(clip->clipTime(), 1.0) << "played again from its start";
+    EXPECT_EQ(t.Fallos(), 0);
 }
 
 }  // namespace

@@ -74,6 +74,11 @@ SdlWindowBackend::SdlWindowBackend(int width, int height) {
     // list shows beside the field.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // The software renderer (no GPU renderer, or the player's choice) draws straight into the
+    // window's own pixels. Left to itself SDL on Linux would put a GL texture between the two,
+    // loading the GL driver for one more copy per frame: on a machine without a GPU that is
+    // Mesa's compiler, about 110 MB. A GPU renderer never looks at this.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         DebugLog::errorf("No video: %s", SDL_GetError());
         return;
