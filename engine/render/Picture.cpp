@@ -133,6 +133,7 @@ std::shared_ptr<Picture> Picture::fromAsset(std::string name) {
 
 Picture::~Picture() {
     removeLive(this);
+    if (scaledAhead_) SDL_FreeSurface(scaledAhead_);
     for (auto& sc : scaled_)
         if (sc.texture) SDL_DestroyTexture(sc.texture);
     if (texture_) SDL_DestroyTexture(texture_);
@@ -213,7 +214,28 @@ bool Picture::decode() const {
         if (surface_ || texture_) return true;
     }
     SDL_Surface* pixels = load(name_);
+    int wantW = 0, wantH = 0;
+    {
+        std::lock_guard lock(mutex_);
+        wantW = wantW_;
+        wantH = wantH_;
+        wantW_ = wantH_ = 0;
+    }
+    // The copy of the size it will be drawn at, made here while the pixels are still this
+    // decode's own (the loader's thread, most often).
+    SDL_Surface* ahead = nullptr;
+    if (pixels && wantW > 0 && wantH > 0 && (wantW != pixels->w || wantH != pixels->h)) {
+        ahead = SDL_CreateRGBSurfaceWithFormat(0, wantW, wantH, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (ahead && SDL_SoftStretchLinear(pixels, nullptr, ahead, nullptr) != 0) {
+            SDL_FreeSurface(ahead);
+            ahead = nullptr;
+        }
+    }
     std::lock_guard lock(mutex_);
+    if (ahead) {
+        if (scaledAhead_) SDL_FreeSurface(scaledAhead_);
+        scaledAhead_ = ahead;
+    }
     requested_ = false;
     if (!pixels) {
         broken_ = true;
@@ -236,6 +258,7 @@ bool Picture::readyAt(SDL_Renderer* renderer, int w, int h) const {
     {
         std::lock_guard lock(mutex_);
         if (!lazy_ || broken_ || surface_ || (texture_ && textureOwner_ == renderer)) return true;
+        if (scaledAhead_ && scaledAhead_->w == w && scaledAhead_->h == h) return true;
     }
     for (const auto& sc : scaled_)
         if (!sc.sliced && sc.owner == renderer && sc.w == w && sc.h == h) return true;
@@ -251,6 +274,15 @@ bool Picture::slicedReadyAt(SDL_Renderer* renderer, int w, int h, const Slices& 
         if (sc.sliced && sc.owner == renderer && sc.w == w && sc.h == h && sc.slices == slices)
             return true;
     return false;
+}
+
+void Picture::requestDecodeAt(int w, int h) {
+    {
+        std::lock_guard lock(mutex_);
+        wantW_ = w;
+        wantH_ = h;
+    }
+    requestDecode();
 }
 
 void Picture::requestDecode() {
@@ -459,6 +491,29 @@ SDL_Texture* Picture::textureAt(SDL_Renderer* renderer, int w, int h) {
     touch();
     if (Scaled* found = findForm(renderer, w, h, nullptr)) return found->texture;
     SDL_Texture* t = nullptr;
+    SDL_Surface* ahead = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        if (scaledAhead_ && scaledAhead_->w == w && scaledAhead_->h == h)
+            std::swap(ahead, scaledAhead_);
+    }
+    if (ahead) {
+        // Scaled on the loading thread: only copied here.
+        if (isSoftware(renderer)) {
+            t = filledInPlace(renderer, w, h, [&](SDL_Surface* out) {
+                SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, ahead->pixels, ahead->pitch,
+                                  SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch);
+            });
+        } else {
+            t = makeTexture(renderer, w, h, false);
+            if (t) SDL_UpdateTexture(t, nullptr, ahead->pixels, ahead->pitch);
+        }
+        SDL_FreeSurface(ahead);
+        if (t) {
+            keepForm(Scaled{w, h, {}, false, t, renderer, lastUse(), w, h, {t}});
+            return t;
+        }
+    }
     {
         Pixels src = pixels();
         if (!src) return nullptr;
@@ -526,6 +581,8 @@ Picture::SlicedCopy Picture::slicedAt(SDL_Renderer* renderer, int w, int h, cons
 
 void Picture::dropNative() {
     std::lock_guard lock(mutex_);
+    if (scaledAhead_) SDL_FreeSurface(scaledAhead_);
+    scaledAhead_ = nullptr;
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     textureOwner_ = nullptr;
@@ -559,6 +616,7 @@ size_t Picture::residentBytes() const {
         std::lock_guard lock(mutex_);
         if (surface_) bytes += bytesOf(surface_->w, surface_->h);
         if (texture_) bytes += bytesOf(width_, height_);
+        if (scaledAhead_) bytes += bytesOf(scaledAhead_->w, scaledAhead_->h);
     }
     for (const auto& sc : scaled_)
         bytes += bytesOf(sc.textureW, sc.textureH);
@@ -568,13 +626,21 @@ size_t Picture::residentBytes() const {
 size_t Picture::dropFormsUnusedSince(uint64_t frame) {
     const size_t before = residentBytes();
     {
-        // Pixels decoded beside a texture (to make another picture from them) are not needed.
+        // Pixels decoded beside a texture (to make another picture from them) are not needed,
+        // nor a copy made ahead for a screen that closed before it was drawn.
         std::lock_guard lock(mutex_);
+        if (scaledAhead_ && lastUse() < frame) {
+            SDL_FreeSurface(scaledAhead_);
+            scaledAhead_ = nullptr;
+        }
         if (surface_ && texture_ && (lazy_ || textureSoftware_)) {
             SDL_FreeSurface(surface_);
             surface_ = nullptr;
         }
     }
+    // Drawn only scaled lately: the full-size pixels go first (a file can give them again), so
+    // that the size drawn stays as the last form, the smaller of the two.
+    if (lazy_ && nativeUse_ < frame && !scaled_.empty() && resident()) dropNative();
     const bool native = resident();
     std::vector<Scaled> kept, expired;
     for (const auto& sc : scaled_)
@@ -590,8 +656,6 @@ size_t Picture::dropFormsUnusedSince(uint64_t frame) {
     for (auto& sc : expired)
         SDL_DestroyTexture(sc.texture);
     scaled_ = std::move(kept);
-    // Drawn only scaled lately: the full-size pixels go (a file can give them again).
-    if (lazy_ && native && nativeUse_ < frame && !scaled_.empty()) dropNative();
     return before - residentBytes();
 }
 

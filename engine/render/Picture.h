@@ -55,6 +55,10 @@ class Picture : public std::enable_shared_from_this<Picture> {
     bool readyAt(SDL_Renderer* renderer, int w, int h) const;
     /// Asks the background loader for the pixels unless they are resident or coming.
     void requestDecode();
+    /// The same for a picture drawn at w x h on a software renderer: the loader also makes the
+    /// copy of that size, so that the frame that shows the picture again only copies it into a
+    /// texture (a full-screen map shrunk to a small screen took milliseconds of that frame).
+    void requestDecodeAt(int w, int h);
 
     /// Read access to the pixels (ARGB8888) for making other pictures from this one: the
     /// surface, or the software renderer's texture locked in place. Decodes if need be; the
@@ -169,6 +173,10 @@ class Picture : public std::enable_shared_from_this<Picture> {
     mutable bool headerRead_ = false;
     mutable bool requested_ = false;
     mutable int width_ = 0, height_ = 0;
+    // The drawn size the loader is asked for, and the copy it made at that size (until a
+    // texture takes it, or it goes unused).
+    mutable int wantW_ = 0, wantH_ = 0;
+    mutable SDL_Surface* scaledAhead_ = nullptr;
     mutable bool opaque_ = false;
     // Written on the main thread only, under mutex_ (decoding threads look whether it exists).
     SDL_Texture* texture_ = nullptr;

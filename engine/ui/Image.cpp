@@ -210,9 +210,14 @@ bool Image::picturesReady(RenderContext& ctx, const SDL_FRect& dst, bool sliced)
                     : sprite_->resident();
     }
     if (ready) return true;
-    // Its screen was closed and its pixels released: they come back on the loading thread, and
-    // the frame waits for them instead of showing the screen without its picture.
-    sprite_->requestDecode();
+    // Its screen was closed and its pixels released: they come back on the loading thread (with
+    // the copy of the size drawn here), and the frame waits for them instead of showing the
+    // screen without its picture.
+    if (!sliced && !ctx.roundMask && ctx.softwareRenderer())
+        sprite_->requestDecodeAt(static_cast<int>(std::lround(dst.w)),
+                                 static_cast<int>(std::lround(dst.h)));
+    else
+        sprite_->requestDecode();
     cache.noteMissing();
     return false;
 }

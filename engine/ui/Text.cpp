@@ -222,25 +222,19 @@ void Text::draw(RenderContext& ctx) {
                    std::max(1, static_cast<int>(std::lround(fontSize_ * ctx.scale() *
                                                             object().rect().worldScale().y))));
     const TextMarkup mode = rich_ ? TextMarkup::Rich : TextMarkup::Plain;
-    rendered_.update(services(), rich_ ? markup() : text_, o, mode);
+    // A software renderer's texture is plain memory: the text is drawn straight into it, never
+    // held twice on the way (a long recipe's steps are megabytes, and copying them took
+    // milliseconds).
+    const bool direct = ctx.softwareRenderer();
+    rendered_.update(services(), rich_ ? markup() : text_, o, mode, !direct);
     if (!texture_ || textureOwner_ != ctx.renderer() || textureVersion_ != rendered_.version()) {
         releaseTexture();
-        if (!rendered_.surface() && rendered_.surfaceReleased()) {
-            // The pixels went with the last texture (a new renderer): draw the text again.
-            rendered_.invalidate();
-            rendered_.update(services(), rich_ ? markup() : text_, o, mode);
-        }
-        SDL_Surface* surface = rendered_.surface();
-        if (!surface) return;
-        texture_ = SDL_CreateTextureFromSurface(ctx.renderer(), surface);
-        if (!texture_) return;
+        if (direct ? !drawIntoTexture(ctx.renderer())
+                   : !textureFromSurface(ctx.renderer(), o, mode))
+            return;
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         textureOwner_ = ctx.renderer();
         textureVersion_ = rendered_.version();
-        textureW_ = surface->w;
-        textureH_ = surface->h;
-        // One form: the texture holds the pixels now.
-        rendered_.releaseSurface();
         std::lock_guard lock(gTexturedMutex);
         gTextured.insert(this);
     }
@@ -251,6 +245,51 @@ void Text::draw(RenderContext& ctx) {
     const SDL_FRect dst{std::round(box.x) + bounds.x, std::round(box.y) + bounds.y,
                         static_cast<float>(textureW_), static_cast<float>(textureH_)};
     SDL_RenderCopyF(ctx.renderer(), texture_, nullptr, &dst);
+}
+
+bool Text::drawIntoTexture(SDL_Renderer* renderer) {
+    const TextRect& b = rendered_.layout().bounds();
+    if (!rendered_.layout().hasInk() || b.w <= 0 || b.h <= 0) return false;
+    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 b.w, b.h);
+    if (!texture_) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool drawn = false;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+        if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, b.w, b.h, 32, pitch,
+                                                                   SDL_PIXELFORMAT_ARGB8888)) {
+            drawn = rendered_.drawInto(services(), view);
+            SDL_FreeSurface(view);
+        }
+        SDL_UnlockTexture(texture_);
+    }
+    if (!drawn) {
+        SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+        return false;
+    }
+    textureW_ = b.w;
+    textureH_ = b.h;
+    return true;
+}
+
+bool Text::textureFromSurface(SDL_Renderer* renderer, const TextLayoutOptions& o, TextMarkup mode) {
+    if (!rendered_.surface() && (rendered_.surfaceReleased() || rendered_.undrawn())) {
+        // The pixels went with the last texture (a new renderer), or were never drawn: draw
+        // the text again.
+        rendered_.invalidate();
+        rendered_.update(services(), rich_ ? markup() : text_, o, mode);
+    }
+    SDL_Surface* surface = rendered_.surface();
+    if (!surface) return false;
+    texture_ = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!texture_) return false;
+    textureW_ = surface->w;
+    textureH_ = surface->h;
+    // One form: the texture holds the pixels now.
+    rendered_.releaseSurface();
+    return true;
 }
 
 Vec2 Text::preferredSize(float maxWidth) {

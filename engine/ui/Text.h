@@ -85,6 +85,10 @@ class Text : public ComponentOf<Text, Graphic>, public LayoutElement {
     /// How the text is laid out in a screen box `w` x `h` pixels wide at `pixelSize`.
     TextLayoutOptions optionsFor(float w, float h, int pixelSize) const;
     void releaseTexture();
+    // The texture made from the laid-out text: drawn straight into its memory (a software
+    // renderer), or copied from the text's own drawing. False when there is nothing to draw.
+    bool drawIntoTexture(SDL_Renderer* renderer);
+    bool textureFromSurface(SDL_Renderer* renderer, const TextLayoutOptions& o, TextMarkup mode);
 
     std::string text_;
     float fontSize_ = 40;

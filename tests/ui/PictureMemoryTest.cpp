@@ -22,6 +22,16 @@ namespace {
 constexpr Uint32 kLeft = 0xFFD03030;   // opaque red
 constexpr Uint32 kRight = 0xFF3050D0;  // opaque blue
 
+// The sum of the pixels of a rectangle of the drawn frame, to compare two drawings of it.
+uint64_t checksum(zvtest::UiFixture& f, int x0, int y0, int w, int h) {
+    SDL_Surface* s = f.backend.surface();
+    uint64_t sum = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            sum = sum * 31 + static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    return sum;
+}
+
 // A 64 x 32 picture, red on its left half and blue on its right, in a content folder of its own.
 class PictureMemory : public ::testing::Test {
   protected:
@@ -93,9 +103,30 @@ TEST_F(PictureMemory, DrawnPictureKeepsOneFormAndOnlyTheSizesDrawnLately) {
     EXPECT_LE(picture->residentBytes(), 128u * 64 * 4 + 3u * 89 * 40 * 4);
 }
 
+// Drawn only shrunk, on a closed screen the shrunk copy is what stays (the smaller form), not
+// the full-size pixels, and the screen comes back with it as it was.
+TEST_F(PictureMemory, APictureDrawnShrunkKeepsItsShrunkCopyWhenItsScreenCloses) {
+    zvtest::UiFixture f;
+    auto picture = cache().get("images/halves.png");
+    auto& screen = f.box(*f.canvas, "screen", 0, 1920 - 16, 32, 16);
+    screen.getComponent<eng::Image>()->setSprite(picture);
+    runFrames(f, 1);
+    const uint64_t shown = checksum(f, 0, 0, 32, 16);
+    screen.setActive(false);
+    runFrames(f, 100);
+    EXPECT_EQ(picture->residentBytes(), 32u * 16 * 4);
+    screen.setActive(true);
+    runFrames(f, 1);
+    EXPECT_EQ(checksum(f, 0, 0, 32, 16), shown);
+    EXPECT_EQ(pixelAt(f, 5, 5), kLeft);
+    EXPECT_EQ(pixelAt(f, 25, 5), kRight);
+}
+
 struct Reopen {
     const char* name;
     bool background;
+    // The drawn size: the picture's own (64 x 32), or shrunk to half.
+    int width = 64;
 };
 
 class PictureReopen : public PictureMemory, public ::testing::WithParamInterface<Reopen> {};
@@ -105,7 +136,9 @@ TEST_P(PictureReopen, ClosedScreenPicturesAreReleasedAndComeBackWhole) {
     cache().setBudget(0);
     cache().setDecodeInBackground(GetParam().background);
     auto picture = cache().get("images/halves.png");
-    auto& screen = f.box(*f.canvas, "screen", 0, 1920 - 32, 64, 32);
+    const int w = GetParam().width, h = w / 2;
+    auto& screen = f.box(*f.canvas, "screen", 0, static_cast<float>(1920 - h),
+                         static_cast<float>(w), static_cast<float>(h));
     screen.getComponent<eng::Image>()->setSprite(picture);
     runFrames(f, 1);
     if (GetParam().background) {
@@ -116,7 +149,8 @@ TEST_P(PictureReopen, ClosedScreenPicturesAreReleasedAndComeBackWhole) {
         }
     }
     ASSERT_TRUE(f.ui.drewLastFrame());
-    EXPECT_EQ(pixelAt(f, 50, 10), kRight);
+    EXPECT_EQ(pixelAt(f, w * 3 / 4, h / 3), kRight);
+    const uint64_t shown = checksum(f, 0, 0, w, h);
 
     // On screen, it stays whatever the budget.
     runFrames(f, 90);
@@ -127,7 +161,7 @@ TEST_P(PictureReopen, ClosedScreenPicturesAreReleasedAndComeBackWhole) {
     runFrames(f, 70);
     EXPECT_EQ(picture->residentBytes(), 0u);
     EXPECT_EQ(picture->width(), 64) << "its size stays known for layouts";
-    EXPECT_EQ(pixelAt(f, 50, 10), 0xFF000000u);
+    EXPECT_EQ(pixelAt(f, w * 3 / 4, h / 3), 0xFF000000u);
 
     screen.setActive(true);
     runFrames(f, 1);
@@ -141,25 +175,20 @@ TEST_P(PictureReopen, ClosedScreenPicturesAreReleasedAndComeBackWhole) {
         }
     }
     ASSERT_TRUE(f.ui.drewLastFrame());
-    EXPECT_EQ(pixelAt(f, 10, 10), kLeft);
-    EXPECT_EQ(pixelAt(f, 50, 10), kRight);
+    EXPECT_EQ(pixelAt(f, w / 6, h / 3), kLeft);
+    EXPECT_EQ(pixelAt(f, w * 3 / 4, h / 3), kRight);
+    EXPECT_EQ(checksum(f, 0, 0, w, h), shown) << "drawn again as it was";
     EXPECT_EQ(eng::PictureLoader::instance().pending(), 0);
 }
 
+// Shrunk, the copy of the drawn size is made by the loader with the pixels (in the background)
+// or by the frame (in the frame): the same either way.
 INSTANTIATE_TEST_SUITE_P(Decoding, PictureReopen,
                          ::testing::Values(Reopen{"InTheFrame", false},
-                                           Reopen{"InTheBackground", true}),
+                                           Reopen{"InTheBackground", true},
+                                           Reopen{"ShrunkInTheFrame", false, 32},
+                                           Reopen{"ShrunkInTheBackground", true, 32}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// The sum of the pixels of a rectangle of the drawn frame, to compare two drawings of it.
-uint64_t checksum(zvtest::UiFixture& f, int x0, int y0, int w, int h) {
-    SDL_Surface* s = f.backend.surface();
-    uint64_t sum = 0;
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x)
-            sum = sum * 31 + static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-    return sum;
-}
 
 // Every picture's pixels, in whatever form (copies made from a picture included).
 size_t allPictureBytes() {

@@ -21,7 +21,7 @@ std::vector<TextRun> plainRuns(std::string_view text) {
 }  // namespace
 
 bool RenderedText::update(TextServices& services, std::string_view markup,
-                          const TextLayoutOptions& options, TextMarkup mode) {
+                          const TextLayoutOptions& options, TextMarkup mode, bool draw) {
     if (valid_ && services_ == &services && spritesVersion_ == services.spritesVersion() &&
         options_ == options && mode_ == mode && markup_ == markup) {
         return false;
@@ -36,11 +36,16 @@ bool RenderedText::update(TextServices& services, std::string_view markup,
     services_ = &services;
     spritesVersion_ = services.spritesVersion();
     layout_ = services.layout().layout(runs_, options_);
-    surface_ = services.renderer().render(layout_);
+    surface_ = draw ? services.renderer().render(layout_) : nullptr;
+    undrawn_ = !draw;
     released_ = false;
     valid_ = true;
     ++version_;
     return true;
+}
+
+bool RenderedText::drawInto(TextServices& services, SDL_Surface* target) const {
+    return layout_.hasInk() && services.renderer().renderInto(layout_, target);
 }
 
 }  // namespace eng

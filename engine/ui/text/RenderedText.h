@@ -26,8 +26,13 @@ class RenderedText {
     /// texture from `surface()`, which may now be null: nothing to draw).
     /// With TextMarkup::Plain the text is laid out as it is, so "<b>" typed into a field stays
     /// visible and byte offsets of the text are offsets of the visible text.
+    /// With `draw` false the text is laid out but not drawn: the widget draws it with drawInto
+    /// where its texture's memory can be written (no surface of its own on the way).
     bool update(TextServices& services, std::string_view markup, const TextLayoutOptions& options,
-                TextMarkup mode = TextMarkup::Rich);
+                TextMarkup mode = TextMarkup::Rich, bool draw = true);
+    /// Draws the laid-out text into `target`, the size of layout().bounds(); false when it
+    /// cannot (nothing to draw, another size).
+    bool drawInto(TextServices& services, SDL_Surface* target) const;
 
     /// Forgets the rendering, so that the next update redraws.
     void invalidate() { valid_ = false; }
@@ -43,6 +48,8 @@ class RenderedText {
         surface_.reset();
     }
     bool surfaceReleased() const { return released_; }
+    /// Laid out by an update that did not draw: surface() is null until it draws.
+    bool undrawn() const { return undrawn_; }
     /// Counts the redraws, for widgets that keep their texture elsewhere.
     std::uint64_t version() const { return version_; }
 
@@ -57,6 +64,7 @@ class RenderedText {
     LaidOutText layout_;
     TextSurfacePtr surface_;
     bool released_ = false;
+    bool undrawn_ = false;
     std::uint64_t version_ = 0;
 };
 

@@ -23,20 +23,27 @@ TextSurfacePtr TextRenderer::render(const LaidOutText& text) const {
                          SDL_GetError());
         return nullptr;
     }
-    SDL_FillRect(target.get(), nullptr, 0);
+    renderInto(text, target.get());
+    return target;
+}
+
+bool TextRenderer::renderInto(const LaidOutText& text, SDL_Surface* target) const {
+    const TextRect& bounds = text.bounds();
+    if (!target || target->w != bounds.w || target->h != bounds.h) return false;
+    SDL_FillRect(target, nullptr, 0);
     DrawnAreas drawn;
     for (const TextLine& line : text.lines()) {
         for (const TextSegment& segment : line.segments) {
             const int x = segment.x - bounds.x;
             const int y = segment.y - bounds.y;
             if (segment.sprite >= 0) {
-                drawSprite(segment, target.get(), x, y, drawn);
+                drawSprite(segment, target, x, y, drawn);
             } else {
-                drawText(segment, text.fontSize(), target.get(), x, y, drawn);
+                drawText(segment, text.fontSize(), target, x, y, drawn);
             }
         }
     }
-    return target;
+    return true;
 }
 
 void TextRenderer::drawText(const TextSegment& segment, int pixelSize, SDL_Surface* target, int x,

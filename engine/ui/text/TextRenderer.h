@@ -26,6 +26,9 @@ class TextRenderer {
     /// A new surface the size of `text.bounds()`; pixel (0, 0) is the bounds' top-left corner, so
     /// it goes at box position (bounds.x, bounds.y). Null when there is nothing to draw.
     TextSurfacePtr render(const LaidOutText& text) const;
+    /// Draws the text into `target` instead, cleared first: an ARGB8888 surface the size of
+    /// `text.bounds()` (a texture's own memory, say). False when the sizes differ.
+    bool renderInto(const LaidOutText& text, SDL_Surface* target) const;
 
   private:
     // Where pieces were drawn so far: a piece that touches none of them is copied, not blended.

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "SpriteSheetFiles.h"
@@ -167,6 +168,38 @@ TEST_F(TextRendererTest, CachedTextRedrawsOnlyOnChange) {
     EXPECT_EQ(cached.surface(), nullptr);
     cached.invalidate();
     EXPECT_TRUE(cached.update(services, "", options));
+}
+
+// Laid out without drawing, a text draws later into memory of the widget's own (a texture's)
+// the same pixels its own drawing has: overlapping pieces, a sprite and colours alike.
+TEST_F(TextRendererTest, DrawingIntoAGivenSurfaceGivesTheSamePixels) {
+    eng::TextLayoutOptions options;
+    options.fontSize = 28;
+    options.boxWidth = 180;
+    const char* markup = "<b>Ho</b><i><color=#FF0000>la</color></i> <sprite=0> fin\nAVA Tĳ";
+    eng::RenderedText drawn, later;
+    drawn.update(services, markup, options);
+    ASSERT_NE(drawn.surface(), nullptr);
+    EXPECT_TRUE(later.update(services, markup, options, eng::TextMarkup::Rich, false));
+    EXPECT_EQ(later.surface(), nullptr);
+    EXPECT_TRUE(later.undrawn());
+    SDL_Surface* own = drawn.surface();
+    eng::TextSurfacePtr target(
+        SDL_CreateRGBSurfaceWithFormat(0, own->w, own->h, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(target.get(), nullptr, 0xFFFFFFFF);  // whatever the memory held is cleared
+    ASSERT_TRUE(later.drawInto(services, target.get()));
+    for (int y = 0; y < own->h; ++y)
+        ASSERT_EQ(std::memcmp(static_cast<const Uint8*>(own->pixels) + y * own->pitch,
+                              static_cast<const Uint8*>(target->pixels) + y * target->pitch,
+                              static_cast<size_t>(own->w) * 4),
+                  0)
+            << "row " << y;
+    // Another size is refused, and so is a text with nothing to draw.
+    eng::TextSurfacePtr small(
+        SDL_CreateRGBSurfaceWithFormat(0, own->w - 1, own->h, 32, SDL_PIXELFORMAT_ARGB8888));
+    EXPECT_FALSE(later.drawInto(services, small.get()));
+    later.update(services, "   ", options, eng::TextMarkup::Rich, false);
+    EXPECT_FALSE(later.drawInto(services, target.get()));
 }
 
 TEST_F(TextRendererTest, PlainTextShowsTagsAsTyped) {
