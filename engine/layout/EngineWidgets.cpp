@@ -12,7 +12,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/KeyboardLinePaste.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/PasteBubble.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -65,7 +67,8 @@ void text(ComponentRegistry& r) {
         .setter("wrap", &Text::setWrap)
         .setter("lineSpacing", &Text::setLineSpacing)
         .setter("bold", &Text::setBold)
-        .setter("italic", &Text::setItalic);
+        .setter("italic", &Text::setItalic)
+        .setter("blur", &Text::setBlur);
     // Alignment is one setter for both axes: each attribute keeps the other axis as it is.
     using HTable = std::vector<std::pair<std::string, HAlign>>;
     using VTable = std::vector<std::pair<std::string, VAlign>>;
@@ -129,6 +132,10 @@ void button(ComponentRegistry& r) {
         .setter("numeric", &InputField::setNumeric)
         .setter("characterLimit", &InputField::setCharacterLimit)
         .setter("interactable", &InputField::setInteractable);
+    r.add<KeyboardLinePaste>();
+    r.add<PasteBubble>()
+        .setter("bubble", &PasteBubble::setBubble)
+        .operation("paste", &PasteBubble::paste);
 }
 
 void layout(ComponentRegistry& r) {

@@ -8,6 +8,7 @@
 #include "engine/platform/Keyboard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PasteBubble.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/text/TextServices.h"
@@ -47,6 +48,25 @@ void InputField::onPointerClick(const PointerEvent&) {
         Keyboard::show();
     else
         focus();
+}
+
+void InputField::onLongPress(const PointerEvent&) {
+    if (!interactable_) return;
+    // Held as a phone's field is held: it takes the focus (the keyboard comes up) and the
+    // bubble offers what was copied.
+    if (!focused_) focus();
+    if (PasteBubble* bubble = PasteBubble::current())
+        bubble->offer(
+            object(), [this](const std::string& line) { paste(line); },
+            [this] { return focused_; });
+}
+
+void InputField::paste(const std::string& line) {
+    if (!interactable_) return;
+    const size_t before = text_.size();
+    insertText(line);
+    // The platform keyboard's text follows the field, as it does for typing.
+    if (text_.size() > before) Keyboard::type(text_.substr(before));
 }
 
 KeyboardArea InputField::screenArea() const {
