@@ -213,16 +213,22 @@ class PhoneInProcess {
     }
 
     // Played rows are added to the running phone's history, as the replies of a long final
-    // phase are (the history kept at a start follows the saved progress).
+    // phase are (the history kept at a start follows the saved progress): the game's own
+    // messages of every chat in turn, so that the long chat has their lengths and words, not
+    // one line said again and again.
     bool lengthen(const std::string& chat, int rows) {
         auto* store = scene().root().getComponentInChildren<zv::DB_Connection>(true);
         if (!store) return false;
+        std::vector<zv::Witzapp> said;
+        for (const std::string& key : chatKeys())
+            for (zv::Witzapp& row : store->ObtenerChat(key, 0))
+                if (row.tipo == 0 || row.tipo == 1) said.push_back(std::move(row));
+        if (said.empty()) return false;
         const int shown = static_cast<int>(store->ObtenerChat(chat, 0).size());
-        for (int i = shown; i < rows; ++i)
-            if (!store->InsertarLinea(
-                    i % 2 ? "Vale, nos vemos luego en la plaza." : "¿Dónde estás?",
-                    i % 2 ? "OK, see you later in the square." : "Where are you?", chat, i % 2))
-                return false;
+        for (int i = shown; i < rows; ++i) {
+            const zv::Witzapp& row = said[static_cast<size_t>(i) % said.size()];
+            if (!store->InsertarLinea(row.mensaje_es, row.mensaje_en, chat, i % 2)) return false;
+        }
         return true;
     }
 
