@@ -65,7 +65,8 @@ void text(ComponentRegistry& r) {
         .setter("wrap", &Text::setWrap)
         .setter("lineSpacing", &Text::setLineSpacing)
         .setter("bold", &Text::setBold)
-        .setter("italic", &Text::setItalic);
+        .setter("italic", &Text::setItalic)
+        .setter("blur", &Text::setBlur);
     // Alignment is one setter for both axes: each attribute keeps the other axis as it is.
     using HTable = std::vector<std::pair<std::string, HAlign>>;
     using VTable = std::vector<std::pair<std::string, VAlign>>;

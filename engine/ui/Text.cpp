@@ -60,7 +60,8 @@ Text::Text(const Text& other)
       italic_(other.italic_),
       rich_(other.rich_),
       lineSpacing_(other.lineSpacing_),
-      overflow_(other.overflow_) {}
+      overflow_(other.overflow_),
+      blur_(other.blur_) {}
 
 Text::~Text() {
     releaseTexture();
@@ -152,6 +153,11 @@ void Text::setItalic(bool on) {
     markLayoutChanged();
 }
 
+void Text::setBlur(float units) {
+    blur_ = std::isfinite(units) ? std::clamp(units, 0.0f, 64.0f) : 0.0f;
+    markLayoutChanged();
+}
+
 void Text::setOverflow(TextOverflow overflow) {
     overflow_ = overflow;
     markLayoutChanged();
@@ -200,6 +206,9 @@ TextLayoutOptions Text::optionsFor(float w, float h, int pixelSize) const {
     o.lineSpacing = lineSpacing_;
     // A box less than a pixel wide is no box: the text is placed against a point.
     o.overflow = w >= 1 ? overflow_ : TextOverflow::Visible;
+    // The softness scales with the text, as its letters do.
+    if (blur_ > 0 && fontSize_ > 0)
+        o.blur = std::max(1, static_cast<int>(std::lround(blur_ * pixelSize / fontSize_)));
     return o;
 }
 
@@ -225,7 +234,8 @@ void Text::draw(RenderContext& ctx) {
     // A software renderer's texture is plain memory: the text is drawn straight into it, never
     // held twice on the way (a long recipe's steps are megabytes, and copying them took
     // milliseconds).
-    const bool direct = ctx.softwareRenderer();
+    // A soft text is blurred from a drawing of its own, larger than its letters.
+    const bool direct = ctx.softwareRenderer() && blur_ <= 0;
     rendered_.update(services(), rich_ ? markup() : text_, o, mode, !direct);
     if (!texture_ || textureOwner_ != ctx.renderer() || textureVersion_ != rendered_.version()) {
         releaseTexture();
@@ -242,8 +252,10 @@ void Text::draw(RenderContext& ctx) {
     SDL_SetTextureAlphaMod(texture_,
                            static_cast<Uint8>(std::clamp(color_.a * ctx.alpha, 0.0f, 255.0f)));
     const auto& bounds = rendered_.layout().bounds();
-    const SDL_FRect dst{std::round(box.x) + bounds.x, std::round(box.y) + bounds.y,
-                        static_cast<float>(textureW_), static_cast<float>(textureH_)};
+    const float margin = static_cast<float>(rendered_.margin());
+    const SDL_FRect dst{std::round(box.x) + bounds.x - margin,
+                        std::round(box.y) + bounds.y - margin, static_cast<float>(textureW_),
+                        static_cast<float>(textureH_)};
     SDL_RenderCopyF(ctx.renderer(), texture_, nullptr, &dst);
 }
 

@@ -51,6 +51,10 @@ class Text : public ComponentOf<Text, Graphic>, public LayoutElement {
     /// or drawn smaller. Wrapped texts break their words instead.
     void setOverflow(TextOverflow overflow);
     TextOverflow overflow() const { return overflow_; }
+    /// A soft text (a shadow): drawn blurred `units` canvas units around its letters, so that
+    /// the text above it reads over a light background as well as a dark one. 0 is sharp.
+    void setBlur(float units);
+    float blur() const { return blur_; }
 
     /// How the text fits a box of the screen (pixels, top left corner at x, y) at
     /// `pixelsPerUnit`, as drawing it there would: the characters it shows (with the "…"), the
@@ -100,6 +104,7 @@ class Text : public ComponentOf<Text, Graphic>, public LayoutElement {
     bool rich_ = true;
     float lineSpacing_ = 1.0f;
     TextOverflow overflow_ = TextOverflow::Ellipsis;
+    float blur_ = 0;
     RenderedText rendered_;
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* textureOwner_ = nullptr;

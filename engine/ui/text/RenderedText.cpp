@@ -3,6 +3,7 @@
 #include "engine/ui/text/TextServices.h"
 
 #include "engine/ui/text/RichText.h"
+#include "engine/ui/text/SoftEdge.h"
 #include "engine/ui/text/Utf8.h"
 
 namespace eng {
@@ -37,6 +38,7 @@ bool RenderedText::update(TextServices& services, std::string_view markup,
     spritesVersion_ = services.spritesVersion();
     layout_ = services.layout().layout(runs_, options_);
     surface_ = draw ? services.renderer().render(layout_) : nullptr;
+    if (options_.blur > 0 && surface_) surface_ = softened(surface_.get(), options_.blur);
     undrawn_ = !draw;
     released_ = false;
     valid_ = true;

@@ -37,9 +37,12 @@ class RenderedText {
     /// Forgets the rendering, so that the next update redraws.
     void invalidate() { valid_ = false; }
 
-    /// The drawing, to place at box position (layout().bounds().x, layout().bounds().y).
+    /// The drawing, to place at box position (layout().bounds().x, layout().bounds().y), less
+    /// margin() on both axes.
     SDL_Surface* surface() const { return surface_.get(); }
     const LaidOutText& layout() const { return layout_; }
+    /// How far a soft text's drawing reaches past its letters' bounds on every side.
+    int margin() const { return options_.blur > 0 ? options_.blur : 0; }
     const std::vector<TextRun>& runs() const { return runs_; }
     /// Frees the drawing once a widget made its texture from it (the layout stays); update()
     /// draws again only when something changed or after invalidate().

@@ -40,6 +40,9 @@ struct TextLayoutOptions {
     float lineSpacing = 1.0f;
     /// With wrap off and a box width: what a line wider than the box does.
     TextOverflow overflow = TextOverflow::Visible;
+    /// Soft edge in pixels: the drawing is blurred this far around its letters and grows by as
+    /// much on every side (a shadow's softness); 0 draws the letters sharp.
+    int blur = 0;
 
     bool operator==(const TextLayoutOptions&) const = default;
 };

@@ -102,6 +102,36 @@ TEST_F(TextRendererTest, ColourAlphaFadesTheText) {
     EXPECT_GT(countPixels(surface.get(), [](const Pixel& p) { return p.a > 120 && p.b > 250; }), 0);
 }
 
+// A soft text (the home labels' shadow) reaches past its letters by its blur on every side,
+// covers more than the sharp one does, and keeps its colour where it fades out: a black halo
+// has no lighter rim, a red one no dark rim.
+TEST_F(TextRendererTest, ASoftTextSpreadsPastItsLettersInItsOwnColour) {
+    for (const char* colour : {"#000000", "#FF0000"}) {
+        eng::RenderedText sharp, soft;
+        eng::TextLayoutOptions options;
+        options.fontSize = 28;
+        const std::string markup = std::string("<color=") + colour + ">Zorvika 3</color>";
+        sharp.update(services, markup, options);
+        options.blur = 6;
+        soft.update(services, markup, options);
+        ASSERT_NE(sharp.surface(), nullptr);
+        ASSERT_NE(soft.surface(), nullptr);
+        EXPECT_EQ(soft.margin(), 6);
+        EXPECT_EQ(soft.surface()->w, sharp.surface()->w + 12);
+        EXPECT_EQ(soft.surface()->h, sharp.surface()->h + 12);
+        const auto inked = [](const Pixel& p) { return p.a > 64; };
+        EXPECT_GT(countPixels(soft.surface(), inked), countPixels(sharp.surface(), inked) * 3 / 2)
+            << colour;
+        const bool red = colour[1] == 'F';
+        EXPECT_EQ(countPixels(soft.surface(),
+                              [&](const Pixel& p) {
+                                  return p.a > 0 && (p.r != (red ? 255 : 0) || p.g > 0 || p.b > 0);
+                              }),
+                  0)
+            << colour;
+    }
+}
+
 TEST_F(TextRendererTest, NothingToDrawGivesNoSurface) {
     for (const char* markup : {"", "   ", "\n\n", "<b></b>"}) {
         EXPECT_EQ(render(markup), nullptr) << testing::PrintToString(markup);
@@ -153,6 +183,7 @@ TEST_F(TextRendererTest, CachedTextRedrawsOnlyOnChange) {
         },
         [&] { options.hAlign = eng::HAlign::Right; },
         [&] { options.fontSize = 40; },
+        [&] { options.blur = 3; },
         [&] { services.setSprites(eng::SpriteSheet()); },
     };
     std::uint64_t version = cached.version();
