@@ -26,6 +26,7 @@
 #include "shell/PanelPistas.h"
 #include "shell/PuertasApps.h"
 #include "shell/RelojEstado.h"
+#include "shell/RotuloPegar.h"
 #include "shell/SombraTexto.h"
 #include "shell/SoundManager.h"
 #include "shell/TarjetaCentrada.h"
@@ -174,6 +175,7 @@ void Piezas(eng::ComponentRegistry& r) {
         .field("persisterName", &AssetPersistence::persisterName)
         .field("assets", &AssetPersistence::assets);
     r.add<SombraTexto>().field("origen", &SombraTexto::origen);
+    r.add<RotuloPegar>();
 }
 
 }  // namespace

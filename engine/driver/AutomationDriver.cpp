@@ -168,6 +168,13 @@ bool AutomationDriver::runLine(std::string_view line) {
             text.remove_suffix(1);
         text.remove_prefix(std::min(text.size(), text.find(command) + command.size() + 1));
         going = compose(text);
+    } else if (command == "clipboard") {
+        // Like `type`: the rest of the line as written (nothing: an empty clipboard).
+        std::string_view text = line;
+        while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
+            text.remove_suffix(1);
+        text.remove_prefix(std::min(text.size(), text.find(command) + command.size() + 1));
+        clipboard(text);
     } else if (command == "keyboard") {
         keyboard();
     } else if (command == "key") {

@@ -108,6 +108,7 @@ class AutomationDriver {
     // The on-screen keyboard (KeyboardCommands.cpp).
     void keyboard();
     bool compose(std::string_view text);
+    void clipboard(std::string_view text);
 
     Parts parts_;
     std::ostream& out_;

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/PasteBubble.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -130,6 +131,9 @@ void button(ComponentRegistry& r) {
         .setter("numeric", &InputField::setNumeric)
         .setter("characterLimit", &InputField::setCharacterLimit)
         .setter("interactable", &InputField::setInteractable);
+    r.add<PasteBubble>()
+        .setter("bubble", &PasteBubble::setBubble)
+        .operation("paste", &PasteBubble::paste);
 }
 
 void layout(ComponentRegistry& r) {

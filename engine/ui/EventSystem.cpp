@@ -59,6 +59,11 @@ void EventSystem::setFocused(InputField* field) {
     if (field) field->onFocusChanged(true);
 }
 
+Object* EventSystem::popup() const {
+    Object* o = popup_.get();
+    return o && o->activeInHierarchy() ? o : nullptr;
+}
+
 std::vector<int> EventSystem::pressedPointers() const {
     std::vector<int> ids;
     for (auto& [id, p] : presses_)
@@ -113,6 +118,11 @@ void EventSystem::dispatchInput(Scene& scene) {
                 scroll(scene, e);
                 break;
             case InputEvent::Kind::Back: {
+                if (Object* o = popup()) {
+                    o->setActive(false);
+                    popup_ = ObjectRef();
+                    break;
+                }
                 auto listeners = backListeners_;
                 for (auto& l : listeners)
                     l();
@@ -120,9 +130,29 @@ void EventSystem::dispatchInput(Scene& scene) {
             }
         }
     }
+    longPresses();
     // A field that was hidden or destroyed loses the focus.
     if (focused_ && (!focusedObject_ || !focusedObject_.get()->activeInHierarchy()))
         setFocused(nullptr);
+}
+
+void EventSystem::longPresses() {
+    Engine* engine = Engine::current();
+    if (!engine) return;
+    const double now = engine->time().time();
+    // Marked first and told after: a handler may open or close screens, or lift fingers.
+    std::vector<std::pair<ObjectRef, PointerEvent>> due;
+    for (auto& [id, press] : presses_) {
+        Object* h = press.longPressHandler.get();
+        if (!h || press.longPressed || press.moved || press.dragging ||
+            now - press.pressedAt < LongPressHandler::kSeconds || !h->activeInHierarchy())
+            continue;
+        press.longPressed = true;
+        due.emplace_back(press.longPressHandler, PointerEvent{id, press.last, {0, 0}});
+    }
+    for (auto& [ref, pe] : due)
+        if (Object* h = ref.get(); h && h->activeInHierarchy())
+            handlerOf<LongPressHandler>(*h)->onLongPress(pe);
 }
 
 void EventSystem::ignoreSecondTap(double seconds) {
@@ -142,22 +172,32 @@ void EventSystem::down(Scene& scene, const InputEvent& e) {
         return;
     Object* target = ui_.raycast(scene, p);
     Press press;
+    press.start = p;
     press.last = p;
+    if (Engine* engine = Engine::current()) press.pressedAt = engine->time().time();
     const PointerEvent pe{e.pointerId, p, {0, 0}};
     if (target) {
         press.target = target->ref();
         if (Object* h = nearest<PointerUpHandler>(target)) press.upHandler = h->ref();
         if (Object* h = nearest<PointerClickHandler>(target)) press.clickHandler = h->ref();
         if (Object* h = nearest<DragHandler>(target)) press.dragHandler = h->ref();
+        if (Object* h = nearest<LongPressHandler>(target)) press.longPressHandler = h->ref();
+    }
+    const auto inside = [target](const Object* area) {
+        for (Object* o = target; o; o = o->parent())
+            if (o == area) return true;
+        return false;
+    };
+    // A press beside the popup closes it; one on it is for the field it stands over.
+    Object* popupObject = popup();
+    const bool onPopup = popupObject && inside(popupObject);
+    if (popupObject && !onPopup) {
+        popupObject->setActive(false);
+        popup_ = ObjectRef();
     }
     // Pressing anywhere but the focused field takes the focus away from it.
-    if (InputField* f = focused()) {
-        Object* fieldObject = &f->object();
-        bool insideField = false;
-        for (Object* o = target; o; o = o->parent())
-            if (o == fieldObject) insideField = true;
-        if (!insideField) setFocused(nullptr);
-    }
+    if (InputField* f = focused())
+        if (!onPopup && !inside(&f->object())) setFocused(nullptr);
     presses_[e.pointerId] = press;
     if (target)
         if (Object* h = nearest<PointerDownHandler>(target))
@@ -175,7 +215,8 @@ void EventSystem::up(Scene& scene, const InputEvent& e) {
         if (Object* d = press.dragHandler.get()) handlerOf<DragHandler>(*d)->onEndDrag(pe);
     if (Object* u = press.upHandler.get()) handlerOf<PointerUpHandler>(*u)->onPointerUp(pe);
     Object* clickObject = press.clickHandler.get();
-    if (!clickObject || !clickObject->activeInHierarchy() || press.dragging) return;
+    if (!clickObject || !clickObject->activeInHierarchy() || press.dragging || press.longPressed)
+        return;
     Object* releasedOn = ui_.raycast(scene, p);
     if (nearest<PointerClickHandler>(releasedOn) != clickObject) return;
     selected_ = clickObject->ref();
@@ -192,6 +233,8 @@ void EventSystem::move(const InputEvent& e) {
     Press& press = it->second;
     const Vec2 p = ui_.screenToCanvas(e.pixels);
     const Vec2 delta = p - press.last;
+    // A long press is a finger that stays put: a swipe is none, even where nothing drags.
+    if (glm::length(p - press.start) >= 12.0f) press.moved = true;
     Object* d = press.dragHandler.get();
     if (!d) return;
     // A finger that moves a little is still a tap; past the threshold it drags.

@@ -76,6 +76,12 @@ class EventSystem : public FrameSystem {
     /// is ignored, rather than landing on whatever the new screen has there. Elsewhere, nothing.
     void ignoreSecondTap(double seconds);
 
+    /// A small popup over everything (the paste bubble over a field): a press inside it keeps
+    /// the focus of the field being typed into; a press elsewhere closes it (hides its object)
+    /// and goes on to what lies there; the back key only closes it. Null for none.
+    void setPopup(Object* o) { popup_ = ObjectRef(o); }
+    Object* popup() const;
+
     /// Fingers currently pressed, by id.
     std::vector<int> pressedPointers() const;
 
@@ -85,9 +91,15 @@ class EventSystem : public FrameSystem {
         ObjectRef upHandler;
         ObjectRef clickHandler;
         ObjectRef dragHandler;
+        ObjectRef longPressHandler;
+        Vec2 start;
         Vec2 last;
+        double pressedAt = 0;  // game time
         bool dragging = false;
+        bool moved = false;        // past a finger's wobble from where it pressed
+        bool longPressed = false;  // held long enough: its release clicks nothing
     };
+    void longPresses();
     void down(Scene& scene, const InputEvent& e);
     void up(Scene& scene, const InputEvent& e);
     void move(const InputEvent& e);
@@ -101,6 +113,7 @@ class EventSystem : public FrameSystem {
     std::map<int, Press> presses_;
     ObjectRef selected_;
     ObjectRef focusedObject_;
+    ObjectRef popup_;
     InputField* focused_ = nullptr;
     std::vector<std::function<void()>> backListeners_;
     std::function<void()> pinnedRelease_;

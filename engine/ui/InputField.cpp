@@ -5,9 +5,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PasteBubble.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/text/TextServices.h"
@@ -47,6 +49,23 @@ void InputField::onPointerClick(const PointerEvent&) {
         Keyboard::show();
     else
         focus();
+}
+
+void InputField::onLongPress(const PointerEvent&) {
+    if (!interactable_) return;
+    // Held as a phone's field is held: it takes the focus (the keyboard comes up) and the
+    // bubble offers what was copied.
+    if (!focused_) focus();
+    if (PasteBubble* bubble = PasteBubble::current()) bubble->offer(*this);
+}
+
+void InputField::paste() {
+    if (!interactable_) return;
+    const std::string clip = Clipboard::forOneLine(Clipboard::text());
+    const size_t before = text_.size();
+    insertText(clip);
+    // The platform keyboard's text follows the field, as it does for typing.
+    if (text_.size() > before) Keyboard::type(text_.substr(before));
 }
 
 KeyboardArea InputField::screenArea() const {

@@ -16,8 +16,11 @@ class Object;
 
 /// A single-line text field: shows its text in `textComponent`, the placeholder object while it
 /// is empty, and a caret while focused. A tap focuses it (on phones that opens the keyboard);
-/// typing and backspace go to the focused field.
-class InputField : public BehaviourOf<InputField>, public PointerClickHandler {
+/// typing and backspace go to the focused field. Held down, it takes the focus and offers the
+/// paste bubble when the clipboard has text.
+class InputField : public BehaviourOf<InputField>,
+                   public PointerClickHandler,
+                   public LongPressHandler {
   public:
     static constexpr const char* kTypeName = "InputField";
 
@@ -51,6 +54,9 @@ class InputField : public BehaviourOf<InputField>, public PointerClickHandler {
     void setComposition(const std::string& utf8);
     const std::string& composition() const { return composition_; }
     void backspace();
+    /// Types what the clipboard holds, made one line (Clipboard::forOneLine) and cut to the
+    /// field's limit, as if the player had typed it.
+    void paste();
     /// Enter on a keyboard, the on-screen keyboard's done key: runs onSubmit when set, else
     /// presses the submit button (a password field's check button), as a tap on it would.
     void submit();
@@ -58,6 +64,7 @@ class InputField : public BehaviourOf<InputField>, public PointerClickHandler {
     void setSubmitButton(Button* b) { submitButton_ = b; }
 
     void onPointerClick(const PointerEvent& e) override;
+    void onLongPress(const PointerEvent& e) override;
     void onFocusChanged(bool focused);
     void Update() override;
     void OnDisable() override;

@@ -32,6 +32,16 @@ class PointerClickHandler {
     virtual void onPointerClick(const PointerEvent& e) = 0;
 };
 
+/// A finger held still on an object for a while: a phone's long press (a field's paste, say). The
+/// release that ends it is no click.
+class LongPressHandler {
+  public:
+    /// How long the finger must stay, in seconds of game time (a phone's usual half second).
+    static constexpr double kSeconds = 0.5;
+    virtual ~LongPressHandler() = default;
+    virtual void onLongPress(const PointerEvent& e) = 0;
+};
+
 /// The mouse wheel over an object: `steps` > 0 asks to see what lies further down (the wheel
 /// turned towards the player), as a phone's upward swipe.
 class ScrollHandler {

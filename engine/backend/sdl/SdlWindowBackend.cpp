@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/SdlSensors.h"
 #include "engine/core/FrameDirty.h"
 #include "engine/platform/AppLifecycle.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Gyroscope.h"
@@ -26,8 +27,6 @@ constexpr int kFirstTouchFinger = 2;
 // The simulated gyroscope: degrees per arrow key press and per pixel dragged.
 constexpr float kKeyTurn = 4.0f;
 constexpr float kDragTurn = 0.25f;
-// A paste longer than this is cut (no field of the game takes more than a line).
-constexpr size_t kMostPasted = 4096;
 
 // The moments of the application's life the platform reports, in the game's terms.
 bool lifecycleEvent(Uint32 type, AppLifecycle::Event& event) {
@@ -350,18 +349,9 @@ bool SdlWindowBackend::pumpEvents(EventSystem& events) {
                 } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
                     events.queue({K::Submit, 0, {}, {}});
                 } else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL)) {
-                    if (char* clip = SDL_GetClipboardText()) {
-                        size_t n = strnlen(clip, kMostPasted + 1);
-                        // Cut between letters, never inside one.
-                        if (n > kMostPasted) {
-                            n = kMostPasted;
-                            while (n > 0 && (static_cast<unsigned char>(clip[n]) & 0xC0) == 0x80)
-                                --n;
-                        }
-                        std::string pasted(clip, n);
-                        SDL_free(clip);
-                        events.queue({K::Text, 0, {}, std::move(pasted)});
-                    }
+                    // As the paste bubble types it: one line, cut between letters.
+                    std::string pasted = Clipboard::forOneLine(Clipboard::text());
+                    if (!pasted.empty()) events.queue({K::Text, 0, {}, std::move(pasted)});
                 }
                 break;
             default:

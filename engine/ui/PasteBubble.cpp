@@ -1,0 +1,100 @@
+#include "engine/ui/PasteBubble.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+
+namespace eng {
+
+namespace {
+PasteBubble* gCurrent = nullptr;
+// Between the field's edge and the bubble, in canvas units.
+constexpr float kGap = 16.0f;
+}  // namespace
+
+PasteBubble* PasteBubble::current() {
+    return gCurrent;
+}
+
+void PasteBubble::setBubble(Object* bubble) {
+    bubble_ = bubble;
+    if (bubble_) bubble_->setActive(false);
+}
+
+void PasteBubble::Awake() {
+    gCurrent = this;
+}
+
+void PasteBubble::OnDestroy() {
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+InputField* PasteBubble::field() const {
+    return fieldObject_ ? field_ : nullptr;
+}
+
+bool PasteBubble::showing() const {
+    return bubble_ && bubble_->activeInHierarchy();
+}
+
+void PasteBubble::offer(InputField& field) {
+    if (!bubble_ || !Clipboard::hasText() || Clipboard::forOneLine(Clipboard::text()).empty()) {
+        hide();
+        return;
+    }
+    field_ = &field;
+    fieldObject_ = ObjectRef(&field.object());
+    bubble_->setActive(true);
+    place();
+    if (auto* es = EventSystem::current()) es->setPopup(bubble_);
+}
+
+void PasteBubble::paste() {
+    InputField* f = field();
+    hide();
+    if (f && f->object().activeInHierarchy()) f->paste();
+}
+
+void PasteBubble::hide() {
+    field_ = nullptr;
+    fieldObject_ = ObjectRef();
+    if (bubble_) bubble_->setActive(false);
+}
+
+void PasteBubble::place() {
+    InputField* f = field();
+    if (!f || !bubble_) return;
+    const Rect& area = object().rect().worldRect();
+    const Rect& at = f->object().rect().worldRect();
+    RectTransform& r = bubble_->rect();
+    const Vec2 size = r.worldRect().size.x > 0 ? r.worldRect().size : r.sizeDelta();
+    // Canvas y grows upwards: above the field is past its top edge.
+    float y = at.max().y + kGap;
+    if (y + size.y > area.max().y) y = at.min.y - kGap - size.y;
+    const float half = size.x / 2;
+    const float x = std::clamp(at.center().x, area.min.x + half,
+                               std::max(area.min.x + half, area.max().x - half));
+    // The bubble is anchored at its holder's lower left corner, its pivot at its own centre.
+    r.setAnchoredPosition(Vec2(x - area.min.x + (r.pivot().x - 0.5f) * size.x,
+                               y - area.min.y + r.pivot().y * size.y));
+}
+
+void PasteBubble::LateUpdate() {
+    if (!showing()) return;
+    InputField* f = field();
+    // It goes with its field: hidden, destroyed, or typed into no more.
+    if (!f || !f->object().activeInHierarchy() || !f->isFocused()) {
+        hide();
+        return;
+    }
+    place();
+}
+
+void PasteBubble::remapReferences(const CloneMap& map) {
+    bubble_ = map.remap(bubble_);
+}
+
+}  // namespace eng
