@@ -4,8 +4,11 @@
 Each seed starts on a fresh data folder and plays launches of the real game binary (offscreen,
 fixed clock) one after another on that folder, each launch a script of random events: taps at
 random points and on random things that take touches, two-finger holds, drags, the mouse wheel,
-typing of random text (long strings, emoji, control characters, broken UTF-8), back, enter,
-backspace and short waits. After every launch it checks:
+typing of random text (long strings, emoji, control characters, broken UTF-8), an input
+method's words in the making, pastes from the clipboard through a long press on a field, back,
+enter, backspace, short waits, and what a phone does around the game: the home button or a call
+(the game to the background and back, often with a touch while away), the system short of memory,
+and asking whether the keyboard is up. After every launch it checks:
 
 - the game ended by itself (no crash, no signal) and no sanitizer said anything;
 - no frame took longer than a second of wall time;
@@ -70,6 +73,44 @@ def random_event(rng):
         # Two fingers held together: the phone's lock wants both pads at once.
         hold = rng.choice([0.1, 0.3, 0.6])
         return (b"down 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nwait %.1f\nup 0\nup 1\n" % hold)
+    if r < 0.875:
+        # The home button or a call: away for a while, then back by the icon (foreground) or by a
+        # touch, which brings the game back first; or the system short of memory.
+        what = rng.random()
+        if what < 0.45:
+            back = b"app foreground\n" if rng.random() < 0.5 else b""
+            return b"app background\nwait %.1f\n" % rng.choice([0.5, 3, 60, 600]) + back
+        if what < 0.55:
+            return b"app foreground\n"
+        if what < 0.9:
+            return b"app lowmemory\n"
+        return b"app\n"
+    if r < 0.9:
+        # An input method spelling a word out; often committed by a typed text, at times dropped.
+        text = rng.choice(TYPED).encode("utf-8").replace(b"\n", b" ")
+        after = rng.random()
+        if after < 0.4:
+            return b"compose " + text + b"\ntype " + text + b"\n"
+        if after < 0.6:
+            return b"compose " + text + b"\ncompose\n"
+        return b"compose " + text + b"\n"
+    if r < 0.91:
+        return b"keyboard\n"
+    if r < 0.935:
+        # A paste: something on the clipboard (at times nothing), a long press on a field, then
+        # the bubble tapped (or the finger lifted somewhere else).
+        if rng.random() < 0.15:
+            clip = b"clipboard\n"
+        else:
+            text = rng.choice(BROKEN_UTF8) if rng.random() < 0.15 else rng.choice(TYPED).encode("utf-8")
+            if rng.random() < 0.3:
+                text = text + b"\\n" + rng.choice(TYPED).encode("utf-8")
+            clip = b"clipboard " + text.replace(b"\n", b" ") + b"\n"
+        hold = rng.choice([0.3, 0.6, 1.5])
+        press = b"down 0 %%InputField[%d]\nwait %.1f\nup 0\n" % (rng.randrange(3), hold)
+        then = b"tap #BurbujaPegar\n" if rng.random() < 0.7 else b"tapat %.3f %.3f\n" % (
+            rng.random(), rng.random())
+        return clip + press + then
     if r < 0.97:
         return b"frames %d\n" % rng.randint(1, 12)
     return b"wait %.1f\n" % rng.choice([0.5, 1, 2, 5])
