@@ -19,21 +19,6 @@ bool EnLatinExtendidoA(char32_t c) {
            c != 0x178 && c != 0x17F;
 }
 
-char32_t Decodificar(std::string_view s, std::size_t pos, std::size_t len) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[pos + i]); };
-    switch (len) {
-        case 1:
-            return b(0);
-        case 2:
-            return ((b(0) & 0x1Fu) << 6) | (b(1) & 0x3Fu);
-        case 3:
-            return ((b(0) & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
-        default:
-            return ((b(0) & 0x07u) << 18) | ((b(1) & 0x3Fu) << 12) | ((b(2) & 0x3Fu) << 6) |
-                   (b(3) & 0x3Fu);
-    }
-}
-
 void Codificar(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -64,7 +49,7 @@ std::string Convertir(std::string_view texto, F convertir) {
             out += texto[pos++];
             continue;
         }
-        Codificar(out, convertir(Decodificar(texto, pos, len)));
+        Codificar(out, convertir(eng::utf8::codePoint(texto, pos)));
         pos += len;
     }
     return out;

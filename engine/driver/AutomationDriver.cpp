@@ -46,6 +46,15 @@ std::string_view firstWord(std::string_view& rest) {
     return word;
 }
 
+// The rest of `line` exactly as written after the one space that ends `command` (typed text:
+// spaces at either end count), without the line's end.
+std::string_view asWritten(std::string_view line, std::string_view command) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+        line.remove_suffix(1);
+    line.remove_prefix(std::min(line.size(), line.find(command) + command.size() + 1));
+    return line;
+}
+
 bool toLong(std::string_view s, long& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return !s.empty() && ec == std::errc() && end == s.data() + s.size();
@@ -154,27 +163,13 @@ bool AutomationDriver::runLine(std::string_view line) {
     } else if (command == "drag") {
         going = drag(rest);
     } else if (command == "type") {
-        // The rest of the line exactly as written after the one space that ends the command:
-        // spaces the player types at either end count.
-        std::string_view text = line;
-        while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
-            text.remove_suffix(1);
-        text.remove_prefix(std::min(text.size(), text.find(command) + command.size() + 1));
-        going = type(text);
+        going = type(asWritten(line, command));
     } else if (command == "compose") {
-        // Like `type`: the rest of the line as written; nothing after it ends the composing.
-        std::string_view text = line;
-        while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
-            text.remove_suffix(1);
-        text.remove_prefix(std::min(text.size(), text.find(command) + command.size() + 1));
-        going = compose(text);
+        // Like `type`; nothing after it ends the composing.
+        going = compose(asWritten(line, command));
     } else if (command == "clipboard") {
-        // Like `type`: the rest of the line as written (nothing: an empty clipboard).
-        std::string_view text = line;
-        while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
-            text.remove_suffix(1);
-        text.remove_prefix(std::min(text.size(), text.find(command) + command.size() + 1));
-        clipboard(text);
+        // Like `type` (nothing: an empty clipboard).
+        clipboard(asWritten(line, command));
     } else if (command == "keyboard") {
         keyboard();
     } else if (command == "key") {

@@ -30,23 +30,6 @@ std::string cutBetweenLetters(const char* text) {
     return std::string(text, n);
 }
 
-char32_t decode(std::string_view s, std::size_t pos, std::size_t len) {
-    const auto b = [&](std::size_t i) {
-        return static_cast<char32_t>(static_cast<unsigned char>(s[pos + i]));
-    };
-    switch (len) {
-        case 1:
-            return b(0);
-        case 2:
-            return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-        case 3:
-            return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-        default:
-            return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) |
-                   (b(3) & 0x3F);
-    }
-}
-
 enum class Kind { Keep, Space, Break, Drop };
 
 Kind kindOf(char32_t c) {
@@ -93,9 +76,8 @@ std::string Clipboard::forOneLine(std::string_view utf8) {
     out.reserve(wellFormed.size());
     bool pendingBreak = false;
     for (std::size_t pos = 0; pos < wellFormed.size();) {
-        const std::size_t len = utf8::sequenceLength(wellFormed, pos);
-        const std::size_t step = len ? len : 1;
-        const char32_t c = len ? decode(wellFormed, pos, len) : 0xFFFD;
+        const std::size_t step = utf8::next(wellFormed, pos) - pos;
+        const char32_t c = utf8::codePoint(wellFormed, pos);
         switch (kindOf(c)) {
             case Kind::Break:
                 pendingBreak = true;

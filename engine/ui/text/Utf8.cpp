@@ -36,6 +36,17 @@ std::size_t sequenceLength(std::string_view text, std::size_t pos) {
     return length;
 }
 
+char32_t codePoint(std::string_view text, std::size_t pos) {
+    const std::size_t length = sequenceLength(text, pos);
+    if (length == 0) return 0xFFFD;
+    const auto c0 = static_cast<unsigned char>(text[pos]);
+    if (length == 1) return c0;
+    char32_t cp = c0 & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        cp = (cp << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
+    return cp;
+}
+
 std::size_t next(std::string_view text, std::size_t pos) {
     if (pos >= text.size()) return text.size();
     const std::size_t length = sequenceLength(text, pos);

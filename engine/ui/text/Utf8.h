@@ -10,6 +10,9 @@ namespace eng::utf8 {
 /// are not one (a stray continuation byte, a truncated or overlong sequence, a surrogate).
 std::size_t sequenceLength(std::string_view text, std::size_t pos);
 
+/// The code point starting at `pos`, or U+FFFD where the bytes there are not one.
+char32_t codePoint(std::string_view text, std::size_t pos);
+
 /// Byte offset of the code point that follows the one at `pos` (an invalid byte counts as one).
 std::size_t next(std::string_view text, std::size_t pos);
 

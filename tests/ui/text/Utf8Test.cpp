@@ -33,6 +33,10 @@ TEST(Utf8, NextAndPreviousStepWholeCharacters) {
     }
     EXPECT_EQ(utf8::next(text, text.size()), text.size());
     EXPECT_EQ(utf8::previous(text, 0), 0u);
+    const char32_t points[] = {U'a', 0xF1, 0x201C, 0xFFFD, U'z'};
+    for (std::size_t i = 0; i < std::size(points); ++i)
+        EXPECT_EQ(utf8::codePoint(text, starts[i]), points[i]) << i;
+    EXPECT_EQ(utf8::codePoint("\xF0\x9F\x98\x80", 0), char32_t{0x1F600});
 }
 
 TEST(Utf8, SanitizedTextIsWellFormed) {
