@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "on <object> (it takes: name, active, anchorMin"},
         BrokenLayout{"unknown_component_attribute.xml",
                      "layouts/broken/unknown_component_attribute.xml:3: unknown attribute 'txt' on "
-                     "<Text> (it takes: align, bold, color"},
+                     "<Text> (it takes: align, blur, bold, color"},
         BrokenLayout{"attribute_on_its_own_line.xml",
                      "layouts/broken/attribute_on_its_own_line.xml:5: 'align' is not one of left, "
                      "center, right: \"middle\""},
