@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/KeyboardLinePaste.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PasteBubble.h"
 #include "engine/ui/RawImage.h"
@@ -131,6 +132,7 @@ void button(ComponentRegistry& r) {
         .setter("numeric", &InputField::setNumeric)
         .setter("characterLimit", &InputField::setCharacterLimit)
         .setter("interactable", &InputField::setInteractable);
+    r.add<KeyboardLinePaste>();
     r.add<PasteBubble>()
         .setter("bubble", &PasteBubble::setBubble)
         .operation("paste", &PasteBubble::paste);

@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
-#include "engine/platform/Clipboard.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -56,14 +55,16 @@ void InputField::onLongPress(const PointerEvent&) {
     // Held as a phone's field is held: it takes the focus (the keyboard comes up) and the
     // bubble offers what was copied.
     if (!focused_) focus();
-    if (PasteBubble* bubble = PasteBubble::current()) bubble->offer(*this);
+    if (PasteBubble* bubble = PasteBubble::current())
+        bubble->offer(
+            object(), [this](const std::string& line) { paste(line); },
+            [this] { return focused_; });
 }
 
-void InputField::paste() {
+void InputField::paste(const std::string& line) {
     if (!interactable_) return;
-    const std::string clip = Clipboard::forOneLine(Clipboard::text());
     const size_t before = text_.size();
-    insertText(clip);
+    insertText(line);
     // The platform keyboard's text follows the field, as it does for typing.
     if (text_.size() > before) Keyboard::type(text_.substr(before));
 }

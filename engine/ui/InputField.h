@@ -54,9 +54,9 @@ class InputField : public BehaviourOf<InputField>,
     void setComposition(const std::string& utf8);
     const std::string& composition() const { return composition_; }
     void backspace();
-    /// Types what the clipboard holds, made one line (Clipboard::forOneLine) and cut to the
-    /// field's limit, as if the player had typed it.
-    void paste();
+    /// Types a paste (one line, see Clipboard::forOneLine), cut to the field's limit, as if the
+    /// player had typed it.
+    void paste(const std::string& line);
     /// Enter on a keyboard, the on-screen keyboard's done key: runs onSubmit when set, else
     /// presses the submit button (a password field's check button), as a tap on it would.
     void submit();

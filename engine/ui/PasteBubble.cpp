@@ -5,7 +5,6 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/InputField.h"
 
 namespace eng {
 
@@ -32,43 +31,46 @@ void PasteBubble::OnDestroy() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-InputField* PasteBubble::field() const {
-    return fieldObject_ ? field_ : nullptr;
-}
-
 bool PasteBubble::showing() const {
     return bubble_ && bubble_->activeInHierarchy();
 }
 
-void PasteBubble::offer(InputField& field) {
+void PasteBubble::offer(Object& over, std::function<void(const std::string&)> type,
+                        std::function<bool()> wanted) {
     if (!bubble_ || !Clipboard::hasText() || Clipboard::forOneLine(Clipboard::text()).empty()) {
         hide();
         return;
     }
-    field_ = &field;
-    fieldObject_ = ObjectRef(&field.object());
+    over_ = ObjectRef(&over);
+    type_ = std::move(type);
+    wanted_ = std::move(wanted);
     bubble_->setActive(true);
     place();
     if (auto* es = EventSystem::current()) es->setPopup(bubble_);
 }
 
 void PasteBubble::paste() {
-    InputField* f = field();
+    Object* over = over_.get();
+    auto type = std::move(type_);
+    const bool wanted = over && over->activeInHierarchy() && wanted_ && wanted_();
     hide();
-    if (f && f->object().activeInHierarchy()) f->paste();
+    if (!wanted || !type) return;
+    const std::string text = Clipboard::forOneLine(Clipboard::text());
+    if (!text.empty()) type(text);
 }
 
 void PasteBubble::hide() {
-    field_ = nullptr;
-    fieldObject_ = ObjectRef();
+    over_ = ObjectRef();
+    type_ = nullptr;
+    wanted_ = nullptr;
     if (bubble_) bubble_->setActive(false);
 }
 
 void PasteBubble::place() {
-    InputField* f = field();
-    if (!f || !bubble_) return;
+    Object* over = over_.get();
+    if (!over || !bubble_) return;
     const Rect& area = object().rect().worldRect();
-    const Rect& at = f->object().rect().worldRect();
+    const Rect& at = over->rect().worldRect();
     RectTransform& r = bubble_->rect();
     const Vec2 size = r.worldRect().size.x > 0 ? r.worldRect().size : r.sizeDelta();
     // Canvas y grows upwards: above the field is past its top edge.
@@ -84,9 +86,9 @@ void PasteBubble::place() {
 
 void PasteBubble::LateUpdate() {
     if (!showing()) return;
-    InputField* f = field();
-    // It goes with its field: hidden, destroyed, or typed into no more.
-    if (!f || !f->object().activeInHierarchy() || !f->isFocused()) {
+    // It goes with what was held: hidden, destroyed, or typed into no more.
+    Object* over = over_.get();
+    if (!over || !over->activeInHierarchy() || !wanted_ || !wanted_()) {
         hide();
         return;
     }

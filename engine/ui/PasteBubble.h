@@ -1,18 +1,21 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
 
 namespace eng {
 
-class InputField;
 class Object;
 
 /// The small "Paste" bubble a phone shows over a text field held down while the clipboard has
 /// text. It sits on a full-screen holder above every screen; its `bubble` child is the pill the
 /// player taps (its caption is the game's, in the player's language). A tap on it types the
-/// clipboard's text into the field, made one line and cut to the field's limit; a press
-/// anywhere else, the back key, or the field going away hides it.
+/// clipboard's text, made one line (Clipboard::forOneLine), into what was held: a field, or a
+/// line the game draws from the open keyboard. A press anywhere else, the back key, or what
+/// was held going away or typed into no more hides it.
 class PasteBubble : public BehaviourOf<PasteBubble> {
   public:
     static constexpr const char* kTypeName = "PasteBubble";
@@ -23,10 +26,12 @@ class PasteBubble : public BehaviourOf<PasteBubble> {
     void setBubble(Object* bubble);
     Object* bubble() const { return bubble_; }
 
-    /// A long press on `field`: the bubble comes up over it when the clipboard has something a
-    /// paste would type.
-    void offer(InputField& field);
-    /// The bubble tapped: the clipboard goes into the field, and the bubble away.
+    /// A long press on `over`: the bubble comes up over it when the clipboard has something a
+    /// paste would type. Its tap gives that text to `type`, while `over` lives and `wanted`
+    /// says it still takes typing.
+    void offer(Object& over, std::function<void(const std::string&)> type,
+               std::function<bool()> wanted);
+    /// The bubble tapped: the clipboard goes where it was offered, and the bubble away.
     void paste();
     void hide();
     bool showing() const;
@@ -37,12 +42,13 @@ class PasteBubble : public BehaviourOf<PasteBubble> {
     void remapReferences(const CloneMap& map) override;
 
   private:
-    InputField* field() const;
-    // Over the field, centred on it and inside the screen; under it when there is no room above.
+    // Over what was held, centred on it and inside the screen; under it when there is no room
+    // above.
     void place();
     Object* bubble_ = nullptr;
-    ObjectRef fieldObject_;
-    InputField* field_ = nullptr;
+    ObjectRef over_;
+    std::function<void(const std::string&)> type_;
+    std::function<bool()> wanted_;
 };
 
 }  // namespace eng

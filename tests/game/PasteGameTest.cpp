@@ -124,6 +124,20 @@ TEST_F(PasteGameTest, NothingIsPastedWithoutABubbleOrWhenThePlayerTurnsAway) {
         << run.transcript();
 }
 
+// The notes' shopping line has no field: it shows what the keyboard holds. Held down, it opens
+// the keyboard as its tap does and takes the paste there.
+TEST_F(PasteGameTest, TheShoppingLineTakesAPasteThroughItsKeyboard) {
+    const std::string compra = "Movil/Apps/AppNotas/Detalle/Compra";
+    YaPresentado(0);
+    Guardar({{"ZV2_NOTAS", 1}});
+    GameRun run = JugarSinFallos(
+        std::string(kAbrir) + "tap #IconoNotas\nwait 0.5\ntap #NotaCompra\nwait 0.2\n" +
+        "clipboard dos\\nmanos\n" + Mantener(compra + "/Anadir") + "keyboard\nvisible " + kBurbuja +
+        "\ntap " + kBurbuja + "\nframes 1\ntext " + compra + "/Anadir/Escrito\nquit\n");
+    EXPECT_EQ(run.lines, (std::vector<std::string>{"open default", "true", "dos manos"}))
+        << run.transcript();
+}
+
 TEST_F(PasteGameTest, ACodeCopiedFromTheCluesOpensThePasswordDialog) {
     const std::string app = "Movil/Apps/AppDocumentos";
     const std::string dialogo = app + "/AlertInputDocumentos";
