@@ -141,7 +141,9 @@ void Host::react(AppLifecycle::Event event) {
             Device::notifyFocus(true);
             // The system put the keyboard away with the game: the field typed into has it back.
             Keyboard::show();
-            ui_->forceRedraw();
+            // The screen is painted again, where something is painted between frames at all: a
+            // script played offscreen draws only when it asks (its shots), not on coming back.
+            if (!ui_->drawsOnDemand()) ui_->forceRedraw();
             FrameDirty::mark();
             break;
         case E::LowMemory:

@@ -39,6 +39,7 @@ class UiSystem : public FrameSystem {
     /// Draws only when asked with forceRedraw (a script played offscreen: nobody looks between
     /// its screenshots, and the layout still runs for every tap).
     void setDrawOnDemand(bool on) { drawOnDemand_ = on; }
+    bool drawsOnDemand() const { return drawOnDemand_; }
     /// True when the last render call drew a new frame (the host presents only then).
     bool drewLastFrame() const { return drewLastFrame_; }
     uint64_t framesDrawn() const { return framesDrawn_; }
