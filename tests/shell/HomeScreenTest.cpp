@@ -1,10 +1,16 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <string>
 #include <vector>
 
+#include "engine/render/PngDecoder.h"
 #include "tests/shell/PhoneSession.h"
 
 namespace {
@@ -61,6 +67,78 @@ TEST(HomeScreen, LabelsInTheChosenLanguage) {
             expected.push_back(idioma == 1 ? i.ingles : i.espanol);
         }
         EXPECT_EQ(run.lines, expected) << "language " << idioma;
+    }
+}
+
+// How far a white label's letters stand out from what lies right round them on the screen, as
+// the contrast ratio of white to the mean of the pixels 2 to 3 pixels from a letter's white core
+// (between 1, nothing, and 21, white on black). Text reads well from 4.5 on.
+double ContrasteEtiqueta(SDL_Surface* _pantalla, int _x, int _y, int _w, int _h) {
+    const auto pixel = [&](int x, int y) {
+        const auto* fila = static_cast<const Uint8*>(_pantalla->pixels) + y * _pantalla->pitch;
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(fila)[x], _pantalla->format, &r, &g, &b);
+        return std::array<Uint8, 3>{r, g, b};
+    };
+    const auto letra = [&](int x, int y) {
+        const auto p = pixel(x, y);
+        return std::min({p[0], p[1], p[2]}) >= 235;
+    };
+    const auto lineal = [](Uint8 c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    double suma = 0;
+    int cuantos = 0;
+    const int x0 = std::max(3, _x), y0 = std::max(3, _y);
+    const int x1 = std::min(_pantalla->w - 3, _x + _w), y1 = std::min(_pantalla->h - 3, _y + _h);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (letra(x, y)) continue;
+            // Two or three pixels from the nearest white core: past the letters' soft edge.
+            bool cerca = false, pegado = false;
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    if (letra(x + dx, y + dy)) {
+                        cerca = true;
+                        if (std::abs(dx) <= 1 && std::abs(dy) <= 1) pegado = true;
+                    }
+            if (!cerca || pegado) continue;
+            const auto p = pixel(x, y);
+            suma += 0.2126 * lineal(p[0]) + 0.7152 * lineal(p[1]) + 0.0722 * lineal(p[2]);
+            ++cuantos;
+        }
+    if (cuantos == 0) return 0;
+    return 1.05 / (suma / cuantos + 0.05);
+}
+
+// Every label reads over every part of the wallpaper, the sunset's light sky and sun too, in
+// both languages.
+TEST(HomeScreen, EveryLabelStandsOutFromTheWallpaper) {
+    for (int idioma : {0, 1}) {
+        PhoneSession phone;
+        phone.Veterano(idioma);
+        const std::string foto = phone.Carpeta() + "/home.png";
+        std::string script = std::string(kAbrirTelefono) + "shot " + foto + "\n";
+        for (const Icono& i : kIconos)
+            script += std::string("dump #Etiqueta") + i.nombre + "\n";
+        const GameRun run = phone.Jugar(script);
+        ASSERT_EQ(run.exitCode, 0) << run.transcript();
+        SDL_Surface* pantalla = eng::decodePng(foto);
+        ASSERT_NE(pantalla, nullptr) << foto;
+        size_t encontradas = 0;
+        for (const std::string& linea : run.lines) {
+            int x = 0, y = 0, w = 0, h = 0;
+            char nombre[64] = {};
+            if (std::sscanf(linea.c_str(), " <object name=\"Etiqueta%63[^\"]\" rect=\"%d %d %d %d",
+                            nombre, &x, &y, &w, &h) != 5)
+                continue;
+            ++encontradas;
+            EXPECT_GE(ContrasteEtiqueta(pantalla, x, y, w, h), 4.5)
+                << nombre << " in language " << idioma;
+        }
+        SDL_FreeSurface(pantalla);
+        EXPECT_EQ(encontradas, std::size(kIconos)) << run.transcript();
     }
 }
 

@@ -71,7 +71,7 @@ TextSurfacePtr softened(SDL_Surface* src, int radius) {
                 continue;
             }
             const auto channel = [&](int c) { return std::min<std::uint32_t>(255, p[c] / al); };
-            row[x] = (std::min<std::uint32_t>(255, al * 3) << 24) | (channel(1) << 16) |
+            row[x] = (std::min<std::uint32_t>(255, al * 4) << 24) | (channel(1) << 16) |
                      (channel(2) << 8) | channel(3);
         }
     }
