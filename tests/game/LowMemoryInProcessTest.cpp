@@ -1,7 +1,5 @@
 // The system short of memory: the pictures and text drawings of screens that are closed are let
-// go at once, whatever the budgets allow, and the screens look the same when shown again. And
-// coming back to the game paints the screen again in a window, while a script played offscreen
-// still draws only for its shots.
+// go at once, whatever the budgets allow, and the screens look the same when shown again.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -45,30 +43,6 @@ TEST(LowMemoryInProcess, ClosedScreensAreLetGoAndLookTheSameWhenShownAgain) {
     const std::string galeria = Leer(tmp.file("galeria1.png"));
     EXPECT_GT(galeria.size(), 1000u);
     EXPECT_EQ(galeria, Leer(tmp.file("galeria2.png")));
-}
-
-TEST(LowMemoryInProcess, ComingBackPaintsAWindowButAnOffscreenScriptDrawsOnlyForItsShots) {
-    for (bool ventana : {false, true}) {
-        TelefonoEnProceso t(
-            [](eng::Preferences& p) {
-                p.setInt("IDIOMA_SELECCIONADO", 0);
-                p.setInt("ZV2_INIT", 1);
-            },
-            "layouts/main.xml", false, ventana);
-        // As the game's --offscreen mode plays a script.
-        if (!ventana) t.Anfitrion().ui().setDrawOnDemand(true);
-        t.Jugar("wait 0.5\n");
-        const uint64_t antes = t.Anfitrion().ui().framesDrawn();
-        t.Jugar("app background\nwait 0.5\napp foreground\nframes 3\n");
-        const uint64_t vuelta = t.Anfitrion().ui().framesDrawn();
-        t.Jugar("draw\n");
-        EXPECT_EQ(t.Fallos(), 0);
-        if (ventana)
-            EXPECT_GT(vuelta, antes) << "the window is painted again";
-        else
-            EXPECT_EQ(vuelta, antes) << "nobody looks between an offscreen script's shots";
-        EXPECT_GT(t.Anfitrion().ui().framesDrawn(), vuelta) << "window " << ventana;
-    }
 }
 
 }  // namespace

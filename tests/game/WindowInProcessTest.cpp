@@ -1,7 +1,8 @@
 // The phone in a real window: of any shape (a phone turned to landscape, a 4:3 tablet either way,
 // a desktop window dragged to odd or tiny sizes, many times in a row) it stays whole, 9:16 and
 // centred between bars, and a real click lands on what is drawn under it; and the platform's own
-// events for leaving, coming back, minimising and running short of memory reach the game.
+// events for leaving, coming back, minimising and running short of memory reach the game; coming
+// back paints the window again, while a script played offscreen draws only for its shots.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -154,6 +155,26 @@ TEST(WindowInProcess, ThePlatformsLeavingReturningAndShortMemoryReachTheGame) {
     t.Jugar("frames 1\n");
     EXPECT_LT(eng::PictureCache::instance().residentBytes(), antes);
     EXPECT_EQ(t.Fallos(), 0);
+}
+
+TEST(WindowInProcess, ComingBackPaintsTheWindowButAnOffscreenScriptDrawsOnlyForItsShots) {
+    for (bool ventana : {false, true}) {
+        VentanaSoftware software;
+        TelefonoEnProceso t(IntroVista, "layouts/main.xml", false, ventana);
+        // As the game's --offscreen mode plays a script.
+        if (!ventana) t.Anfitrion().ui().setDrawOnDemand(true);
+        t.Jugar("wait 0.5\n");
+        const uint64_t antes = t.Anfitrion().ui().framesDrawn();
+        t.Jugar("app background\nwait 0.5\napp foreground\nframes 3\n");
+        const uint64_t vuelta = t.Anfitrion().ui().framesDrawn();
+        t.Jugar("draw\n");
+        EXPECT_EQ(t.Fallos(), 0);
+        if (ventana)
+            EXPECT_GT(vuelta, antes) << "the window is painted again";
+        else
+            EXPECT_EQ(vuelta, antes) << "nobody looks between an offscreen script's shots";
+        EXPECT_GT(t.Anfitrion().ui().framesDrawn(), vuelta) << "window " << ventana;
+    }
 }
 
 }  // namespace
