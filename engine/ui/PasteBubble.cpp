@@ -92,7 +92,12 @@ void PasteBubble::LateUpdate() {
         hide();
         return;
     }
-    place();
+    // Laid out again every frame it shows: what it stands over may be moving.
+    markLayoutChanged();
+}
+
+void PasteBubble::layoutChildren(Object&, const Rect&) {
+    if (showing()) place();
 }
 
 void PasteBubble::remapReferences(const CloneMap& map) {

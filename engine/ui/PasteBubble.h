@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/ui/LayoutController.h"
 
 namespace eng {
 
@@ -16,7 +17,7 @@ class Object;
 /// clipboard's text, made one line (Clipboard::forOneLine), into what was held: a field, or a
 /// line the game draws from the open keyboard. A press anywhere else, the back key, or what
 /// was held going away or typed into no more hides it.
-class PasteBubble : public BehaviourOf<PasteBubble> {
+class PasteBubble : public BehaviourOf<PasteBubble>, public LayoutController {
   public:
     static constexpr const char* kTypeName = "PasteBubble";
 
@@ -39,6 +40,9 @@ class PasteBubble : public BehaviourOf<PasteBubble> {
     void Awake() override;
     void OnDestroy() override;
     void LateUpdate() override;
+    /// Placed in the layout pass, once what was held has its rectangle for the frame (the
+    /// holder comes after every screen), so it follows a dialog sliding in.
+    void layoutChildren(Object& self, const Rect& selfLocal) override;
     void remapReferences(const CloneMap& map) override;
 
   private:

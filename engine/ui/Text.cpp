@@ -233,8 +233,9 @@ void Text::draw(RenderContext& ctx) {
     const TextMarkup mode = rich_ ? TextMarkup::Rich : TextMarkup::Plain;
     // A software renderer's texture is plain memory: the text is drawn straight into it, never
     // held twice on the way (a long recipe's steps are megabytes, and copying them took
-    // milliseconds). A softened text is drawn on its own surface first: the blur needs it.
-    const bool direct = ctx.softwareRenderer() && o.blur == 0;
+    // milliseconds).
+    // A soft text is blurred from a drawing of its own, larger than its letters.
+    const bool direct = ctx.softwareRenderer() && blur_ <= 0;
     rendered_.update(services(), rich_ ? markup() : text_, o, mode, !direct);
     if (!texture_ || textureOwner_ != ctx.renderer() || textureVersion_ != rendered_.version()) {
         releaseTexture();

@@ -68,36 +68,48 @@ TEST_F(PasteGameTest, AHeldFieldOffersWhatWasCopiedAndTheBubbleTypesItAsOneLine)
     EXPECT_EQ(run.lines, esperado) << run.transcript();
 }
 
+// The rectangle "x y w h" of the first element named `_nombre` in a run's `dump` answers from
+// line `_desde` on; false when there is none.
+bool Rectangulo(const GameRun& _run, size_t _desde, const std::string& _nombre, int (&_r)[4]) {
+    const std::string patron = "%*[^\"]\"" + _nombre + "\" rect=\"%d %d %d %d";
+    for (size_t i = _desde; i < _run.lines.size(); ++i)
+        if (_run.lines[i].find("name=\"" + _nombre + "\"") != std::string::npos)
+            return std::sscanf(_run.lines[i].c_str(), patron.c_str(), &_r[0], &_r[1], &_r[2],
+                               &_r[3]) == 4;
+    return false;
+}
+
 TEST_F(PasteGameTest, TheBubbleSpeaksThePlayersLanguageAndComesUpOverTheField) {
+    const std::string dialogo = "Movil/Apps/AppDocumentos/AlertInputDocumentos";
     for (int idioma : {0, 1}) {
         datos_ = tmp_.file("idioma" + std::to_string(idioma));
         YaPresentado(idioma);
-        GameRun run =
-            JugarSinFallos(std::string(kAbrir) + "tap #IconoGaleria\nwait 0.5\n" +
-                           "clipboard 1903VL\n" + Mantener(kCampo) + "text " + kBurbuja +
-                           "\nkeyboard\ndump " + kBurbuja + "\ndump " + kCampo + "\nquit\n");
+        Guardar({{"ZV2_DOCUMENTOS", 1}});
+        // A lock's field, then the tickets' dialog held while it still slides up.
+        GameRun run = JugarSinFallos(
+            std::string(kAbrir) + "tap #IconoGaleria\nwait 0.5\nclipboard 1903VL\n" +
+            Mantener(kCampo) + "text " + kBurbuja + "\nkeyboard\ndump " + kBurbuja + "\ndump " +
+            kCampo + "\nkey back\nkey back\nwait 0.5\ntap #IconoDocumentos\nwait 0.5\n" +
+            "tap Movil/Apps/AppDocumentos/Principal/Lista/DocBilletes\nframes 7\n" +
+            Mantener(dialogo + "/Tarjeta/Campo", 0.5) + "dump " + kBurbuja + "\ndump " + dialogo +
+            "/Tarjeta/Campo\nquit\n");
         ASSERT_GE(run.lines.size(), 3u) << run.transcript();
         EXPECT_EQ(run.lines[0], idioma ? "Paste" : "Pegar");
         EXPECT_EQ(run.lines[1].rfind("open default", 0), 0u) << "the held field took the focus";
-        // Just above the field, over its middle.
-        int bx = 0, by = 0, bw = 0, bh = 0, fx = 0, fy = 0, fw = 0, fh = 0;
-        std::string burbuja, campo;
-        for (const std::string& l : run.lines) {
-            if (burbuja.empty() && l.find("name=\"BurbujaPegar\"") != std::string::npos)
-                burbuja = l;
-            if (campo.empty() && l.find("name=\"Campo\"") != std::string::npos) campo = l;
+        size_t desde = 2;
+        for (int vez = 0; vez < 2; ++vez) {
+            // Just above the field, over its middle.
+            int b[4], c[4];
+            ASSERT_TRUE(Rectangulo(run, desde, "BurbujaPegar", b)) << run.transcript();
+            ASSERT_TRUE(Rectangulo(run, desde, "Campo", c)) << run.transcript();
+            EXPECT_LT(b[1] + b[3], c[1]) << vez;
+            EXPECT_GT(b[1] + b[3], c[1] - 30) << vez;
+            EXPECT_NEAR(b[0] + b[2] / 2, c[0] + c[2] / 2, 2) << vez;
+            while (desde < run.lines.size() &&
+                   run.lines[desde].find("name=\"Campo\"") == std::string::npos)
+                ++desde;
+            ++desde;
         }
-        ASSERT_EQ(std::sscanf(burbuja.c_str(), "%*[^\"]\"BurbujaPegar\" rect=\"%d %d %d %d", &bx,
-                              &by, &bw, &bh),
-                  4)
-            << burbuja;
-        ASSERT_EQ(
-            std::sscanf(campo.c_str(), "%*[^\"]\"Campo\" rect=\"%d %d %d %d", &fx, &fy, &fw, &fh),
-            4)
-            << campo;
-        EXPECT_LT(by + bh, fy);
-        EXPECT_GT(by + bh, fy - 30);
-        EXPECT_NEAR(bx + bw / 2, fx + fw / 2, 2);
     }
 }
 
