@@ -275,7 +275,7 @@ int decode(const ZvMediaOpen* open, const ZvMediaSink* sink, ZvMediaOutcome* out
 std::string describe() {
     const unsigned v = avcodec_version();
     return "FFmpeg " + std::string(av_version_info()) + " (libavcodec " + std::to_string(v >> 16) +
-           "." + std::to_string((v >> 8) & 0xff) + ")";
+           "." + std::to_string((v >> 8) & 0xff) + (ZV_MEDIA_DEVICES ? ", with devices)" : ")");
 }
 
 }  // namespace
