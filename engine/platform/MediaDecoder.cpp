@@ -80,6 +80,9 @@ std::shared_ptr<VideoFrame> MediaDecoder::recycled(int w, int h) {
 }
 
 MediaDecoder::MediaDecoder(Options options) : options_(std::move(options)) {
+    // The load of the module begins now, not when the worker first runs: the frame that made
+    // this decoder already counts as one during the load (see UiSystem::render).
+    MediaModule::startLoading(kind());
     worker_ = std::thread([this] { run(); });
 }
 
@@ -105,15 +108,17 @@ void MediaDecoder::run() {
     changed_.notify_all();
 }
 
-bool MediaDecoder::decodeAll() {
+MediaModule::Kind MediaDecoder::kind() const {
     // A device input (a camera, FFmpeg's synthetic sources) needs libavdevice: the larger module.
-    const auto kind =
-        options_.inputFormat.empty() ? MediaModule::Kind::Clips : MediaModule::Kind::Devices;
+    return options_.inputFormat.empty() ? MediaModule::Kind::Clips : MediaModule::Kind::Devices;
+}
+
+bool MediaDecoder::decodeAll() {
     auto stopping = [this] {
         std::lock_guard lock(mutex_);
         return stop_;
     };
-    const ZvMediaModule* module = MediaModule::get(kind, stopping);
+    const ZvMediaModule* module = MediaModule::get(kind(), stopping);
     if (!module) {
         if (stopping()) return true;  // gone before the module came: nothing to say
         std::lock_guard lock(mutex_);

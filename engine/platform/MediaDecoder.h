@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/MediaModule.h"
+
 struct ZvMediaHeader;
 struct ZvMediaPicture;
 
@@ -101,6 +103,8 @@ class MediaDecoder {
     std::string error() const;
 
   private:
+    // The media module it needs.
+    MediaModule::Kind kind() const;
     void run();
     bool decodeAll();
     void push(std::shared_ptr<VideoFrame> frame);

@@ -165,21 +165,25 @@ std::vector<std::string> MediaModule::candidates(const std::string& base, const 
     return out;
 }
 
-const ZvMediaModule* MediaModule::get(Kind kind, const std::function<bool()>& stop) {
+void MediaModule::startLoading(Kind kind) {
     State& s = state(kind);
     std::unique_lock lock(s.mutex);
-    if (!s.started) {
-        s.started = true;
-        ++loadsUnderWay;
-        void* data = reinterpret_cast<void*>(static_cast<intptr_t>(kind));
-        if (SDL_Thread* t = SDL_CreateThread(runLoad, "zv-media-load", data)) {
-            SDL_DetachThread(t);
-        } else {
-            lock.unlock();
-            runLoad(data);
-            lock.lock();
-        }
+    if (s.started) return;
+    s.started = true;
+    ++loadsUnderWay;
+    void* data = reinterpret_cast<void*>(static_cast<intptr_t>(kind));
+    if (SDL_Thread* t = SDL_CreateThread(runLoad, "zv-media-load", data)) {
+        SDL_DetachThread(t);
+    } else {
+        lock.unlock();
+        runLoad(data);
     }
+}
+
+const ZvMediaModule* MediaModule::get(Kind kind, const std::function<bool()>& stop) {
+    startLoading(kind);
+    State& s = state(kind);
+    std::unique_lock lock(s.mutex);
     // Whoever asks waits for the load, looking every few milliseconds whether it still wants it.
     while (!s.finished) {
         if (stop && stop()) return nullptr;

@@ -33,6 +33,10 @@ class MediaModule {
   public:
     enum class Kind { Clips, Devices };
 
+    /// Starts loading the module on a thread of its own unless it is loaded or loading (any
+    /// thread; returns at once). A decoder asks as it is made, so that `loading()` is true from
+    /// that frame on.
+    static void startLoading(Kind kind);
     /// The module's table, loading it the first time on a thread of its own and waiting for that
     /// load (any thread but the main one); null when it cannot be loaded, or as soon as `stop`
     /// says so (a decoder going away does not wait for a load to end).

@@ -104,14 +104,18 @@ void UiSystem::render(Scene& scene) {
     // A media module is loading on a decoding thread (the first clip or camera), holding the
     // system's library loader all along; drawing (not the layout) may need the loader too (a GL
     // driver that compiles each new shader with a JIT asks it every time) and would wait for the
-    // whole load. The last frame stays on screen instead, a few frames at most; a drawing asked for
-    // (a screenshot) is never held.
-    if (!forceRedraw_ && MediaModule::loading() && mediaHeldFrames_ < kMaxMediaHeldFrames) {
-        ++mediaHeldFrames_;
-        FrameDirty::mark();
-        return;
+    // whole load. The last frame stays on screen instead, half a second at most; a drawing asked
+    // for (a screenshot) is never held.
+    if (!forceRedraw_ && MediaModule::loading()) {
+        const uint64_t now = SDL_GetTicks64();
+        if (mediaHoldSince_ == 0) mediaHoldSince_ = now;
+        if (now - mediaHoldSince_ < kMaxMediaHoldMs) {
+            FrameDirty::mark();
+            return;
+        }
+    } else {
+        mediaHoldSince_ = 0;
     }
-    mediaHeldFrames_ = 0;
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);

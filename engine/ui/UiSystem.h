@@ -91,9 +91,10 @@ class UiSystem : public FrameSystem {
     static constexpr int kMaxHeldFrames = 8;
     static constexpr size_t kTextBudget = 4u << 20;
     int heldFrames_ = 0;
-    // Frames not drawn while a media module loads (half a second at most).
-    static constexpr int kMaxMediaHeldFrames = 15;
-    int mediaHeldFrames_ = 0;
+    // Frames are not drawn while a media module loads, for half a second at most (a time, not a
+    // count: a script's frames run unpaced).
+    static constexpr uint64_t kMaxMediaHoldMs = 500;
+    uint64_t mediaHoldSince_ = 0;  // SDL ticks when the hold began (0: none)
     uint64_t framesDrawn_ = 0;
     bool layoutValid_ = false;
     // Lay out every object in the next pass, changed or not (the texts' measuring scale moved).
