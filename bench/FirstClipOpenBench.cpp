@@ -1,8 +1,8 @@
 // The first weather open of a session in a real window, on the real clock: the longest frame
-// while the phone's home screen is shown, then the longest frame from the tap on the weather
-// icon until its clip has played two seconds. The first clip loads the media module (FFmpeg) on
-// a decoding thread; aim: no frame of the open over 33 ms. One launch passes the intro
-// offscreen, the next plays the open in a window (skipped without a display).
+// of the phone's opening onto its home screen (for comparison), then the longest frame from the
+// tap on the weather icon until its clip has played two seconds. The first clip loads the media
+// module (FFmpeg) on a decoding thread; aim: no frame of the open over 33 ms. One launch passes the
+// intro offscreen, the next plays the open in a window (skipped without a display).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -31,7 +31,7 @@ void BM_FirstClipOpenWindow(benchmark::State& state) {
     if (!displayPresent()) return state.SkipWithError("no display: run it in a desktop session");
     const std::string folder =
         std::filesystem::temp_directory_path() / ("zv-first-clip-" + std::to_string(::getpid()));
-    double home = 0, open = 0, runs = 0;
+    double unlocking = 0, open = 0, runs = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -54,15 +54,16 @@ void BM_FirstClipOpenWindow(benchmark::State& state) {
         if (!intro.exitedCleanly || !game.exitedCleanly)
             return state.SkipWithError("the game did not run");
         std::istringstream lines(game.output);
+        // The second answer only starts the open's count afresh.
         double unlock = -1, idle = -1, weather = -1;
         lines >> unlock >> idle >> weather;
         if (weather < 0) return state.SkipWithError("the script did not reach the weather app");
-        home += idle;
+        unlocking += unlock;
         open += weather;
         ++runs;
     }
     std::filesystem::remove_all(folder);
-    state.counters["home_slowest_frame_ms"] = home / runs;
+    state.counters["home_opening_slowest_frame_ms"] = unlocking / runs;
     state.counters["open_slowest_frame_ms"] = open / runs;
 }
 BENCHMARK(BM_FirstClipOpenWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
