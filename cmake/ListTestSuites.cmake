@@ -1,7 +1,9 @@
 # Run by zv_add_test_suites after each link (cmake -P): reads PROGRAM's GoogleTest list and writes
 # OUTPUT, the CTest file with one test per suite. ENVIRONMENT: var=value entries joined by '|'.
-# Each suite's COST is its number of tests, so that CTest starts the big suites first, even on a
-# fresh build without timings of its own; its TIMEOUT gives each of its tests 300 s, as when each
+# COSTS: lines "<suite> <runs> <seconds>", the times of an earlier run (the format of ctest's
+# Testing/Temporary/CTestCostData.txt). Each suite's COST is its time there, or its number of tests
+# for a suite not listed, so that CTest starts the longest suites first even on a fresh build and
+# none is left running alone at the end. Its TIMEOUT gives each of its tests 300 s, as when each
 # test had a process of its own.
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
   OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 120)
@@ -10,6 +12,14 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed (${status}):\n${listing}${errors}")
 endif()
 string(REPLACE "|" ";" environment "${ENVIRONMENT}")
+if(COSTS AND EXISTS "${COSTS}")
+  file(STRINGS "${COSTS}" cost_lines)
+  foreach(line IN LISTS cost_lines)
+    if(line MATCHES "^([^ ]+) [0-9]+ ([0-9.]+)$")
+      set("cost_${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+    endif()
+  endforeach()
+endif()
 
 # Lines: "Suite." then "  Test" per test; parameterised ones carry "  # GetParam() = ..." after
 # their name, and gtest_main's greeting comes first.
@@ -45,9 +55,13 @@ foreach(suite IN LISTS suites)
     continue()
   endif()
   math(EXPR timeout "300 * ${count}")
+  set(cost ${count})
+  if(DEFINED "cost_${suite}")
+    set(cost ${cost_${suite}})
+  endif()
   string(APPEND content
     "add_test([==[${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
-    "set_tests_properties([==[${suite}]==] PROPERTIES COST ${count} TIMEOUT ${timeout}"
+    "set_tests_properties([==[${suite}]==] PROPERTIES COST ${cost} TIMEOUT ${timeout}"
     " ENVIRONMENT [==[${environment}]==])\n")
 endforeach()
 file(WRITE "${OUTPUT}" "${content}")

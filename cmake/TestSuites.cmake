@@ -6,6 +6,10 @@
 # suite, and its output names the test. The list is read from the built program after each link,
 # as gtest_discover_tests does for single tests.
 set(ZV_LIST_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ListTestSuites.cmake)
+# The suites' seconds in an earlier test command's run (a copy of its
+# build/asan/Testing/Temporary/CTestCostData.txt): CTest starts the longest first. A suite added
+# since counts its tests instead; refresh the copy when the times have moved far.
+set(ZV_TEST_SUITE_COSTS ${CMAKE_CURRENT_LIST_DIR}/TestSuiteCosts.txt)
 
 function(zv_add_test_suites target)
   cmake_parse_arguments(SUITES "" "" "ENVIRONMENT" ${ARGN})
@@ -15,7 +19,8 @@ function(zv_add_test_suites target)
   add_custom_command(TARGET ${target} POST_BUILD
     BYPRODUCTS ${ctest_file}
     COMMAND ${CMAKE_COMMAND} -D "PROGRAM=$<TARGET_FILE:${target}>" -D "OUTPUT=${ctest_file}"
-            -D "ENVIRONMENT=${environment}" -P ${ZV_LIST_TEST_SUITES_SCRIPT}
+            -D "ENVIRONMENT=${environment}" -D "COSTS=${ZV_TEST_SUITE_COSTS}"
+            -P ${ZV_LIST_TEST_SUITES_SCRIPT}
     VERBATIM)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${ctest_file})
 endfunction()

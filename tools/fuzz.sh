@@ -21,8 +21,11 @@ fi
 # -O1 with line tables: the optimisation libFuzzer is meant to run at, and stack traces with file
 # and line, for far less compile time than -O2 with full debug information.
 flags="-O1 -gline-tables-only -DNDEBUG"
+# Precompiled headers and the unity build (cmake/UnityBuild.cmake), as in the test command's
+# sanitizer build: the engine and the game compile in about 60% of the time.
 CC=clang CXX=clang++ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_C_FLAGS_FUZZ="$flags" \
-  -DCMAKE_CXX_FLAGS_FUZZ="$flags" -DZV_FUZZ=ON -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS_FUZZ="$flags" -DZV_FUZZ=ON -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=OFF \
+  -DZV_PRECOMPILED_HEADERS=ON -DZV_UNITY_BUILD=ON >/dev/null
 harnesses=("$@")
 targets=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then

@@ -62,7 +62,7 @@ lanes+=("$fuzz_build")
 # (A function run by `stage` does not stop at a failing line by itself: its steps are chained.)
 build() {
   cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZV_SANITIZE=ON -DZV_ANDROID_LIBRARY=ON \
-    -DZV_PRECOMPILED_HEADERS=ON &&
+    -DZV_PRECOMPILED_HEADERS=ON -DZV_UNITY_BUILD=ON &&
     cmake --build build/asan -j"$cores"
 }
 stage build build
