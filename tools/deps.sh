@@ -9,6 +9,7 @@ packages=(
   libavdevice-dev
   libglm-dev librsvg2-bin fonts-dejavu-core ffmpeg
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
+  clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file python3
 )
 missing=()
