@@ -202,6 +202,14 @@ bool Picture::opaque() const {
 }
 
 bool Picture::decode() const {
+    return decodeKeeping(true);
+}
+
+bool Picture::decodeQueued() const {
+    return decodeKeeping(false);
+}
+
+bool Picture::decodeKeeping(bool whole) const {
     if (!lazy_) {
         std::lock_guard lock(mutex_);
         return !broken_;
@@ -231,6 +239,29 @@ bool Picture::decode() const {
             ahead = nullptr;
         }
     }
+    if (ahead && !whole) {
+        // Only that copy is kept: the whole picture is freed here, on the loading thread, since
+        // giving megabytes back to the system costs the thread that does it about as much as
+        // scaling them did (a photo: a millisecond or two of the frame that showed it).
+        const bool opaque = allOpaque(pixels);
+        const int w = pixels->w, h = pixels->h;
+        SDL_FreeSurface(pixels);
+        SDL_Surface* stale = nullptr;
+        {
+            std::lock_guard lock(mutex_);
+            stale = scaledAhead_;
+            scaledAhead_ = ahead;
+            requested_ = false;
+            width_ = w;
+            height_ = h;
+            opaque_ = opaque;
+            decodedOnce_ = true;
+        }
+        if (stale) SDL_FreeSurface(stale);
+        awaitingDraw_.store(true, std::memory_order_relaxed);
+        PictureCache::instance().noteDecoded();
+        return true;
+    }
     std::lock_guard lock(mutex_);
     if (ahead) {
         if (scaledAhead_) SDL_FreeSurface(scaledAhead_);
@@ -258,7 +289,10 @@ bool Picture::readyAt(SDL_Renderer* renderer, int w, int h) const {
     {
         std::lock_guard lock(mutex_);
         if (!lazy_ || broken_ || surface_ || (texture_ && textureOwner_ == renderer)) return true;
-        if (scaledAhead_ && scaledAhead_->w == w && scaledAhead_->h == h) return true;
+        // A copy the loader made: of this size it is all the frame needs; of another (the size
+        // changed before it was shown) the frame decodes the picture itself rather than wait
+        // for a copy of every size in turn.
+        if (scaledAhead_) return true;
     }
     for (const auto& sc : scaled_)
         if (!sc.sliced && sc.owner == renderer && sc.w == w && sc.h == h) return true;
@@ -492,11 +526,15 @@ SDL_Texture* Picture::textureAt(SDL_Renderer* renderer, int w, int h) {
     if (Scaled* found = findForm(renderer, w, h, nullptr)) return found->texture;
     SDL_Texture* t = nullptr;
     SDL_Surface* ahead = nullptr;
+    SDL_Surface* stale = nullptr;
     {
         std::lock_guard lock(mutex_);
         if (scaledAhead_ && scaledAhead_->w == w && scaledAhead_->h == h)
             std::swap(ahead, scaledAhead_);
+        else if (scaledAhead_ && !surface_ && !texture_)
+            std::swap(stale, scaledAhead_);  // of another size: no use once this one is made
     }
+    if (stale) SDL_FreeSurface(stale);
     if (ahead) {
         // Scaled on the loading thread: only copied here.
         if (isSoftware(renderer)) {

@@ -48,10 +48,14 @@ class Picture : public std::enable_shared_from_this<Picture> {
     /// Makes the pixels resident now (decoding here, or waiting for a background decode of it).
     /// False when the file cannot be decoded (logged once).
     bool decode() const;
+    /// What the background loader does for a request: `decode`, or for one made at a drawn
+    /// size only the copy of that size (the whole picture is not kept).
+    bool decodeQueued() const;
     /// Pixels or a texture are in memory: drawing needs no decoding.
     bool resident() const;
     /// Drawing at w x h on `renderer` needs no decoding (a scaled copy of that size exists, or
-    /// the pixels do). A picture that cannot be decoded counts as ready: it draws nothing.
+    /// the pixels do, or a copy the loader made). A picture that cannot be decoded counts as ready:
+    /// it draws nothing.
     bool readyAt(SDL_Renderer* renderer, int w, int h) const;
     /// Asks the background loader for the pixels unless they are resident or coming.
     void requestDecode();
@@ -158,6 +162,7 @@ class Picture : public std::enable_shared_from_this<Picture> {
     /// Decodes the file straight into a new texture of a software renderer; false (nothing
     /// changed) when that cannot be done and the picture must be decoded the usual way.
     bool decodeIntoTexture(SDL_Renderer* renderer);
+    bool decodeKeeping(bool whole) const;
     void dropNative();
     void touch() const;
 

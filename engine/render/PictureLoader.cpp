@@ -64,7 +64,7 @@ void PictureLoader::work() {
             ++busy_;
         }
         // A picture nobody holds any more is not decoded.
-        if (picture) picture->decode();
+        if (picture) picture->decodeQueued();
         picture.reset();
         {
             std::lock_guard lock(mutex_);

@@ -178,6 +178,10 @@ TEST_P(PictureReopen, ClosedScreenPicturesAreReleasedAndComeBackWhole) {
     EXPECT_EQ(pixelAt(f, w / 6, h / 3), kLeft);
     EXPECT_EQ(pixelAt(f, w * 3 / 4, h / 3), kRight);
     EXPECT_EQ(checksum(f, 0, 0, w, h), shown) << "drawn again as it was";
+    if (GetParam().background && w != 64) {
+        EXPECT_EQ(picture->residentBytes(), static_cast<size_t>(w) * h * 4)
+            << "only the copy the loader made: the whole picture was freed on its thread";
+    }
     EXPECT_EQ(eng::PictureLoader::instance().pending(), 0);
 }
 
