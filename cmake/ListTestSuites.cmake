@@ -64,4 +64,7 @@ foreach(suite IN LISTS suites)
     "set_tests_properties([==[${suite}]==] PROPERTIES COST ${cost} TIMEOUT ${timeout}"
     " ENVIRONMENT [==[${environment}]==])\n")
 endforeach()
-file(WRITE "${OUTPUT}" "${content}")
+# Written aside and renamed over the old list: a build stopped halfway never leaves CTest a list
+# cut short, which the next build (with nothing to link again) would not write anew.
+file(WRITE "${OUTPUT}.part" "${content}")
+file(RENAME "${OUTPUT}.part" "${OUTPUT}")
