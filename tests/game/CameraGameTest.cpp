@@ -7,6 +7,7 @@
 #include <map>
 
 #include "apps/media/camera/CamaraTextos.h"
+#include "tests/game/CamaraFixture.h"
 #include "tests/game/LecturaPantalla.h"
 #include "tests/game/PhoneFixture.h"
 #include "tests/media/TestClips.h"
@@ -14,15 +15,8 @@
 namespace zvtest {
 namespace {
 
-class CameraGameTest : public PhoneFixture {
+class CameraGameTest : public CamaraFixture {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(TestClips::get().ok());
-        YaPresentado();
-        // The Private box is open: the shell lets the camera app open.
-        Guardar({{"DROPBOX_BLOQUEADO2", 1}});
-        opciones_ = "--simulate-gyro --camera " + TestClips::get().camera720p();
-    }
     static std::string Acceder() {
         return std::string(kAbrir) + "tap #IconoCamara\nwait 0.5\ntap #Acceder\nwait 0.5\n";
     }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/platform/MediaModule.h"
+#include "tests/game/CamaraFixture.h"
 #include "tests/game/PhoneFixture.h"
 #include "tests/media/TestClips.h"
 
@@ -53,16 +54,7 @@ int LineasCon(const std::string& log, const std::string& parte) {
     return n;
 }
 
-class MediaModuleGameTest : public PhoneFixture {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(TestClips::get().ok());
-        YaPresentado();
-        // The Private box is open: the shell lets the camera app open.
-        Guardar({{"DROPBOX_BLOQUEADO2", 1}});
-        opciones_ = "--simulate-gyro --camera " + TestClips::get().camera720p();
-    }
-};
+class MediaModuleGameTest : public CamaraFixture {};
 
 // The home screen, other apps and the camera app's first screen need no module; the clip and
 // the camera's feed load it on their decoding thread. A camera that is a file needs no device
