@@ -9,7 +9,7 @@
 # each configure), so two files' local helpers of the same name never meet. A name the standard
 # library also offers (found through the arguments' namespace wherever its header came first) is
 # not seen there: such a file is compiled alone, in the list below.
-option(ZV_UNITY_BUILD "Compile the engine, the game, the tests and the benchmarks in groups" OFF)
+option(ZV_UNITY_BUILD "Compile the engine, the game, the content tools, the tests and the benchmarks in groups" OFF)
 set(ZV_UNITY_GROUP_SIZE 16 CACHE STRING "Source files per unit of the unity build")
 
 set(ZV_UNITY_ALONE

@@ -4,6 +4,7 @@
 # (the committed seeds in fuzz/corpus stay as they are); a crash is kept in build/fuzz/artifacts/
 # and fails the run. Usage: tools/fuzz.sh [SECONDS] [HARNESS...]   (default 10 s, every harness)
 #        tools/fuzz.sh --build-only                 (builds every harness, runs none)
+#        ZV_FUZZ_OPT=-O0 (quicker to build, slower to run), ZV_FUZZ_BUILD=DIR (another build folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_only=false
@@ -19,8 +20,10 @@ if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux
   exit 0
 fi
 # -O1 with line tables: the optimisation libFuzzer is meant to run at, and stack traces with file
-# and line, for far less compile time than -O2 with full debug information.
-flags="-O1 -gline-tables-only -DNDEBUG"
+# and line, for far less compile time than -O2 with full debug information. ZV_FUZZ_OPT=-O0 builds
+# in half the time and runs a quarter as many inputs a second: the test command's brief run, which
+# checks that every harness builds and survives its seeds and a few thousand new inputs, takes it.
+flags="${ZV_FUZZ_OPT:--O1} -gline-tables-only -DNDEBUG"
 # Precompiled headers and the unity build (cmake/UnityBuild.cmake), as in the test command's
 # sanitizer build: the engine and the game compile in about 60% of the time.
 CC=clang CXX=clang++ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_C_FLAGS_FUZZ="$flags" \
