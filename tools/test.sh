@@ -119,10 +119,12 @@ stage monkey python3 tools/campaigns/monkey.py --game build/asan/zorvik2 --seeds
   --events 6000 --jobs "$jobs" --report build/asan/campaigns
 stage killsoak python3 tools/campaigns/killsoak.py --game build/asan/zorvik2 --kills 30 \
   --jobs "$jobs" --report build/asan/campaigns
-wait "$lane"
-# Nothing else is left to yield to (raising a priority needs root, as in CI; elsewhere it stays).
+# The harnesses run in this lane as soon as the campaigns are done, beside the benchmarks: only
+# the benchmarks are left for the fuzzing build to yield to (raising a priority needs root, as in
+# CI; elsewhere it stays).
 renice -n 0 -g "$fuzz_build" > /dev/null 2>&1 || true
 wait "$fuzz_build" || { cat build/fuzz-build.log; exit 1; }
 stage fuzz tools/fuzz.sh "${ZV_FUZZ_SECONDS:-5}"
+wait "$lane"
 finished=true
 report_stages
