@@ -7,23 +7,26 @@ cd "$(dirname "$0")/.."
 mkdir -p build
 stages="$PWD/build/stages.txt"
 : > "$stages"
-# The CPU seconds this shell and its finished children have used, from bash's `times` (run in
-# this shell: in a pipe or $(...) it would count a copy of the shell instead).
+# The CPU seconds a shell and its finished children have used, from bash's `times`.
 cpu_seconds() {
   awk '{ for (i = 1; i <= NF; i++) { split($i, p, "m"); sub("s", "", p[2]); t += p[1] * 60 + p[2] } }
        END { printf "%.1f", t }' "$1"
 }
-# stage NAME COMMAND...: runs COMMAND and notes NAME's wall and CPU seconds.
+# stage NAME COMMAND...: runs COMMAND and notes NAME's wall and CPU seconds. It runs in a subshell
+# of its own, whose `times` count only what COMMAND started: in this shell they would also count
+# a lane running beside it that happened to end meanwhile.
 stage() {
-  local name=$1 start cpu status=0 times="$stages.$BASHPID"
+  local name=$1 start status=0 times="$stages.$BASHPID.$1"
   shift
   start=$(date +%s.%N)
-  times > "$times"
-  cpu=$(cpu_seconds "$times")
-  "$@" || status=$?
-  times > "$times"
-  awk -v n="$name" -v w="$(date +%s.%N)" -v s="$start" -v c="$(cpu_seconds "$times")" -v c0="$cpu" \
-    'BEGIN { printf "%-10s %8.1f %8.1f\n", n, w - s, c - c0 }' >> "$stages"
+  (
+    status=0
+    "$@" || status=$?
+    times > "$times"
+    exit $status
+  ) || status=$?
+  awk -v n="$name" -v w="$(date +%s.%N)" -v s="$start" -v c="$(cpu_seconds "$times")" \
+    'BEGIN { printf "%-10s %8.1f %8.1f\n", n, w - s, c }' >> "$stages"
   rm -f "$times"
   return $status
 }
@@ -90,8 +93,8 @@ tests() (
     ZV_RECORD_LAUNCHES="$PWD/launches" ctest --output-on-failure -j"$((cores + 1))" --timeout 300
 )
 stage ctest tests
-# Two lanes that each keep about one core busy run side by side: the benchmarks and the install
-# checks here, the campaigns below.
+# Two lanes that each keep about one core busy run side by side: the benchmarks here, the
+# campaigns, the fuzzing harnesses and the install checks below.
 benchmarks() (
   cd build/asan || exit 1
   # Every benchmark runs once as a smoke check (its figures come from a Release build); the
@@ -102,11 +105,7 @@ benchmarks() (
   # ones may skip, on a machine without a display.
   if grep "ERROR OCCURRED" benchmarks.txt | grep -v "no display"; then exit 1; fi
 )
-(
-  stage bench benchmarks
-  # The game as a player installs it: cmake --install, the .deb and the .tar.gz.
-  stage install tools/check_install.sh build/asan
-) &
+(stage bench benchmarks) &
 lane=$!
 lanes+=("$lane")
 # The campaigns, briefly: seeded random input and kills at random moments of real sessions on
@@ -125,6 +124,8 @@ stage killsoak python3 tools/campaigns/killsoak.py --game build/asan/zorvik2 --k
 renice -n 0 -g "$fuzz_build" > /dev/null 2>&1 || true
 wait "$fuzz_build" || { cat build/fuzz-build.log; exit 1; }
 stage fuzz tools/fuzz.sh "${ZV_FUZZ_SECONDS:-5}"
+# The game as a player installs it: cmake --install, the .deb and the .tar.gz.
+stage install tools/check_install.sh build/asan
 wait "$lane"
 finished=true
 report_stages
