@@ -9,6 +9,7 @@
 
 #include "apps/chat/WhatsappController.h"
 #include "bench/PhoneInProcess.h"
+#include "bench/SmokeRun.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/UiSystem.h"
 
@@ -52,6 +53,9 @@ void BM_OpenLongestChatCold(benchmark::State& state) {
     // The typing dots are in the column too.
     state.counters["bubbles"] = static_cast<double>(bubbles) - 1;
 }
-BENCHMARK(BM_OpenLongestChatCold)->Unit(benchmark::kMillisecond)->Iterations(10);
+// Ten cold openings; the test command's pass opens it once.
+BENCHMARK(BM_OpenLongestChatCold)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(zvbench::smokeRun() ? 1 : 10);
 
 }  // namespace

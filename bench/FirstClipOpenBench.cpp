@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/GameProcess.h"
+#include "bench/SmokeRun.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ void BM_FirstClipOpenWindow(benchmark::State& state) {
     state.counters["home_opening_slowest_frame_ms"] = unlocking / runs;
     state.counters["open_slowest_frame_ms"] = open / runs;
 }
-BENCHMARK(BM_FirstClipOpenWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstClipOpenWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(zvbench::smokeRun() ? 1 : 3);
 
 }  // namespace

@@ -9,9 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <numeric>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/GameComponents.h"
 #include "bench/GameProcess.h"
@@ -141,6 +144,31 @@ BENCHMARK(BM_WeatherClipMemory)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+struct View {
+    float yaw = 0, pitch = 0;
+    int screens = -1;
+};
+
+// Where the most virtual screens are in view, looked for once for each shape of screen: what the
+// 3D view takes in depends on the screen's proportions, not on its pixels (the desktop window and
+// the phone are both 9:16).
+View bestView(Phone& phone, int w, int h) {
+    static std::map<std::pair<int, int>, View> found;
+    const int common = std::gcd(w, h);
+    View& best = found[{w / common, h / common}];
+    if (best.screens >= 0) return best;
+    for (int yaw = -180; yaw < 180; yaw += 5)
+        for (int pitch : {-10, 0, 10}) {
+            phone.play("look " + std::to_string(yaw) + " " + std::to_string(pitch) + "\n");
+            if (int n = phone.screensInView(); n > best.screens) {
+                best.screens = n;
+                best.yaw = static_cast<float>(yaw);
+                best.pitch = static_cast<float>(pitch);
+            }
+        }
+    return best;
+}
+
 void BM_CameraPuzzleFrame(benchmark::State& state) {
     const std::string clip =
         (std::filesystem::temp_directory_path() / "zv-bench-camera720p.webm").string();
@@ -150,29 +178,25 @@ void BM_CameraPuzzleFrame(benchmark::State& state) {
                      clip + " > /dev/null 2>&1")
                         .c_str());
     eng::CameraFeed::useFileCamera(clip, 0, false);
-    Phone phone(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    Phone phone(w, h, true);
     phone.play(
         "tap #IconoCamara\nwait 0.3\ntap #Acceder\nwait 0.5\ntap #CamFiltro1Btn\n"
         "tap #CamEspecial1Btn\n");
-    // Where the most virtual screens are in view.
-    float bestYaw = 0, bestPitch = 0;
-    int best = -1;
-    for (int yaw = -180; yaw < 180; yaw += 5)
-        for (int pitch : {-10, 0, 10}) {
-            phone.play("look " + std::to_string(yaw) + " " + std::to_string(pitch) + "\n");
-            if (int n = phone.screensInView(); n > best) {
-                best = n;
-                bestYaw = static_cast<float>(yaw);
-                bestPitch = static_cast<float>(pitch);
-            }
-        }
+    const View best = bestView(phone, w, h);
+    if (best.screens <= 0) {
+        eng::CameraFeed::clearFileCamera();
+        return state.SkipWithError("no virtual screen of the puzzle came into view");
+    }
     long i = 0;
     for (auto _ : state) {
         // A hand never holds still: the view turns a little every frame.
-        eng::Gyroscope::look(bestYaw + static_cast<float>(i++ % 2) * 0.5f, bestPitch);
+        eng::Gyroscope::look(best.yaw + static_cast<float>(i++ % 2) * 0.5f, best.pitch);
         phone.host->step();
     }
-    state.counters["screens"] = best;
+    state.counters["screens"] = best.screens;
+    state.counters["yaw"] = best.yaw;
+    state.counters["pitch"] = best.pitch;
     eng::CameraFeed::clearFileCamera();
 }
 BENCHMARK(BM_CameraPuzzleFrame)

@@ -98,7 +98,11 @@ void BM_ReopenReleasedApp(benchmark::State& state) {
     state.counters["frames_to_show"] = frames / iterations;
     state.counters["released"] = released / iterations;
 }
-BENCHMARK(BM_ReopenReleasedApp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// Five reopenings; the test command's pass reopens it once.
+BENCHMARK(BM_ReopenReleasedApp)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(zvbench::smokeRun() ? 1 : 5);
 
 // Every app of the home screen (read from its layout) opened once, closed until its pictures
 // were released, and opened again: the longest frame among all of them, the app it was in and

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/GameProcess.h"
+#include "bench/SmokeRun.h"
 #include "engine/platform/Preferences.h"
 #include "tests/platform/TempFolder.h"
 
@@ -172,18 +173,22 @@ void BM_SessionPeakMemoryOffscreen(benchmark::State& state) {
             texts = std::max(texts, m.get("texts_MB"));
             audio = std::max(audio, m.get("audio_MB"));
         }
-        // The weather screen's clip is the largest single holder: the same session without it.
-        withoutWeather = offscreenSession("IconoTiempo").peakBytes;
+        // The weather screen's clip is the largest single holder: the same session without it
+        // (in the test command's pass, which only shows that the session still plays, it would
+        // play nothing the whole session has not).
+        if (!zvbench::smokeRun()) withoutWeather = offscreenSession("IconoTiempo").peakBytes;
     }
     state.counters["peak_MB"] = peak / 1e6;
-    state.counters["peak_without_weather_MB"] = withoutWeather / 1e6;
+    if (withoutWeather > 0) state.counters["peak_without_weather_MB"] = withoutWeather / 1e6;
     // The most each holder reached after any screen (they need not peak together).
     state.counters["pictures_MB"] = pictures;
     state.counters["made_pictures_MB"] = made;
     state.counters["texts_MB"] = texts;
     state.counters["audio_MB"] = audio;
-    // A command the session could not carry out (a screen it did not reach) shows here.
+    // A command the session could not carry out (a screen it did not reach) shows here, and
+    // the figures do not stand for the whole session.
     state.counters["script_errors"] = errors;
+    if (errors) state.SkipWithError("the session did not reach every screen");
 }
 BENCHMARK(BM_SessionPeakMemoryOffscreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
