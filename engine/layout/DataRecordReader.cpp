@@ -50,7 +50,7 @@ bool DataRecordReader::isRequired(const char* name) {
     return required;
 }
 
-bool DataRecordReader::scalar(const char* name, std::string& text, int& line) {
+bool DataRecordReader::scalar(const char* name, std::string& text, SourcePlace& where) {
     fields_.insert(name);
     const bool required = isRequired(name);
     pugi::xml_attribute attribute = element_.attribute(name);
@@ -64,7 +64,7 @@ bool DataRecordReader::scalar(const char* name, std::string& text, int& line) {
         return false;
     }
     if (attribute) {
-        line = lines_.attributeLine(element_.offset_debug(), name);
+        where = SourcePlace(file_, lines_, element_.offset_debug(), name);
         text = attribute.value();
         return true;
     }
@@ -72,7 +72,7 @@ bool DataRecordReader::scalar(const char* name, std::string& text, int& line) {
         if (required) fault(element_, joinText({"<", element_.name(), "> needs '", name, "'"}));
         return false;
     }
-    line = lineOf(child);
+    where = SourcePlace(file_, lines_, child.offset_debug());
     if (!textOf(child, text)) {
         fault(child, joinText({"'", name, "' should hold a value, not elements"}));
         return false;
@@ -82,38 +82,41 @@ bool DataRecordReader::scalar(const char* name, std::string& text, int& line) {
 
 void DataRecordReader::visit(const char* name, int& value) {
     std::string text;
-    int line = 0;
-    if (!scalar(name, text, line)) return;
+    SourcePlace where;
+    if (!scalar(name, text, where)) return;
     if (auto v = LayoutValues::toInt(text))
         value = *v;
     else
-        errors_.add(file_, line, joinText({"'", name, "' is not an integer: \"", text, "\""}));
+        errors_.add(file_, where.line(),
+                    joinText({"'", name, "' is not an integer: \"", text, "\""}));
 }
 
 void DataRecordReader::visit(const char* name, float& value) {
     std::string text;
-    int line = 0;
-    if (!scalar(name, text, line)) return;
+    SourcePlace where;
+    if (!scalar(name, text, where)) return;
     if (auto v = LayoutValues::toFloat(text))
         value = *v;
     else
-        errors_.add(file_, line, joinText({"'", name, "' is not a number: \"", text, "\""}));
+        errors_.add(file_, where.line(),
+                    joinText({"'", name, "' is not a number: \"", text, "\""}));
 }
 
 void DataRecordReader::visit(const char* name, bool& value) {
     std::string text;
-    int line = 0;
-    if (!scalar(name, text, line)) return;
+    SourcePlace where;
+    if (!scalar(name, text, where)) return;
     if (auto v = LayoutValues::toBool(text))
         value = *v;
     else
-        errors_.add(file_, line, joinText({"'", name, "' is not true or false: \"", text, "\""}));
+        errors_.add(file_, where.line(),
+                    joinText({"'", name, "' is not true or false: \"", text, "\""}));
 }
 
 void DataRecordReader::visit(const char* name, std::string& value) {
     std::string text;
-    int line = 0;
-    if (scalar(name, text, line)) value = std::move(text);
+    SourcePlace where;
+    if (scalar(name, text, where)) value = std::move(text);
 }
 
 void DataRecordReader::visit(const char* name, std::vector<std::string>& values) {

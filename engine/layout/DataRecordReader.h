@@ -7,6 +7,7 @@
 
 #include "engine/layout/LayoutError.h"
 #include "engine/layout/SourceLines.h"
+#include "engine/layout/SourcePlace.h"
 #include "engine/platform/FieldVisitor.h"
 
 namespace eng {
@@ -43,8 +44,9 @@ class DataRecordReader : public FieldVisitor {
   private:
     // True, once, when `name` was announced as required; the announcement is used up.
     bool isRequired(const char* name);
-    // The text of a plain field and the line it is on; false when absent or faulty.
-    bool scalar(const char* name, std::string& text, int& line);
+    // The text of a plain field and where it is (its line is worked out for a fault only);
+    // false when absent or faulty.
+    bool scalar(const char* name, std::string& text, SourcePlace& where);
     void fault(pugi::xml_node node, std::string message);
     int lineOf(pugi::xml_node node) const;
     void reportUnknown();

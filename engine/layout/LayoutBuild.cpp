@@ -61,16 +61,19 @@ LayoutResult LayoutBuild::run(const std::string& name, const std::string* text) 
 }
 
 int LayoutBuild::lineOf(File& file, pugi::xml_node node) const {
-    return file.lines->lineOf(node.offset_debug());
+    return file.lines().lineOf(node.offset_debug());
 }
 
 void LayoutBuild::at(File& file, pugi::xml_node node) {
-    ctx_.setLocation(SourceLocation{file.name, lineOf(file, node)});
+    ctx_.setPlace(SourcePlace(file.name(), file.lines(), node.offset_debug()));
 }
 
 void LayoutBuild::atAttribute(File& file, pugi::xml_node node, const char* attribute) {
-    ctx_.setLocation(
-        SourceLocation{file.name, file.lines->attributeLine(node.offset_debug(), attribute)});
+    ctx_.setPlace(SourcePlace(file.name(), file.lines(), node.offset_debug(), attribute));
+}
+
+void LayoutBuild::atNthAttribute(File& file, pugi::xml_node node, int index) {
+    ctx_.setPlace(SourcePlace::nthAttribute(file.name(), file.lines(), node.offset_debug(), index));
 }
 
 std::unique_ptr<Object> LayoutBuild::readFile(const std::string& name, const std::string* text) {
@@ -86,12 +89,12 @@ std::unique_ptr<Object> LayoutBuild::readFile(const std::string& name, const std
         ctx_.error(joinText({"includes nest deeper than ", std::to_string(kMaxIncludeDepth)}));
         return nullptr;
     }
-    File file;
-    file.name = name;
+    auto source = std::make_unique<Source>();
+    source->name = name;
     if (text) {
-        file.text = *text;
+        source->text = *text;
     } else if (auto read = source_(name)) {
-        file.text = std::move(*read);
+        source->text = std::move(*read);
     } else {
         if (included)
             ctx_.error(joinText({"included layout '", name, "' cannot be read"}));
@@ -99,11 +102,13 @@ std::unique_ptr<Object> LayoutBuild::readFile(const std::string& name, const std
             errors_.add(name, 0, "layout file cannot be read");
         return nullptr;
     }
-    file.lines = std::make_unique<SourceLines>(file.text);
+    source->lines = std::make_unique<SourceLines>(source->text);
+    sources_.push_back(std::move(source));
+    File file{*sources_.back(), {}};
     const pugi::xml_parse_result parsed = file.doc.load_buffer(
-        file.text.data(), file.text.size(), pugi::parse_default, pugi::encoding_utf8);
+        file.source.text.data(), file.source.text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
-        errors_.add(name, file.lines->lineOf(parsed.offset),
+        errors_.add(name, file.lines().lineOf(parsed.offset),
                     joinText({"not well-formed XML: ", parsed.description()}));
         return nullptr;
     }
@@ -137,16 +142,18 @@ std::vector<ObjectAttributes::Written> LayoutBuild::objectAttributes(File& file,
                                                                      const char* extra,
                                                                      const char* extra2) {
     std::vector<ObjectAttributes::Written> out;
+    int index = -1;
     for (pugi::xml_attribute a : element.attributes()) {
+        ++index;
         const std::string_view name = a.name();
         if ((extra && name == extra) || (extra2 && name == extra2)) continue;
-        atAttribute(file, element, a.name());
+        atNthAttribute(file, element, index);
         if (!ObjectAttributes::known(name)) {
             ctx_.error(joinText({"unknown attribute '", name, "' on <", element.name(),
                                  "> (it takes: ", listed(ObjectAttributes::names()), ")"}));
             continue;
         }
-        out.push_back({std::string(name), a.value(), ctx_.location().line});
+        out.push_back({name, a.value(), ctx_.place()});
     }
     return out;
 }
@@ -170,9 +177,9 @@ void LayoutBuild::readChildren(File& file, pugi::xml_node element, Object& objec
             if (LayoutValues::trim(value).empty()) continue;
             // The node starts at the line break before the text; point at the text itself.
             const size_t lead = value.find_first_not_of(" \t\r\n");
-            ctx_.setLocation(SourceLocation{
-                file.name,
-                file.lines->lineOf(child.offset_debug() + static_cast<std::ptrdiff_t>(lead))});
+            ctx_.setPlace(SourcePlace(
+                file.name(),
+                file.lines().lineOf(child.offset_debug() + static_cast<std::ptrdiff_t>(lead))));
             ctx_.error(joinText({"text outside any attribute: \"", excerpt(child.value()), "\""}));
             continue;
         }
@@ -264,12 +271,15 @@ void LayoutBuild::readComponent(File& file, pugi::xml_node element, const Compon
     ctx_.setObject(&object);
     struct Pair {
         std::optional<std::string> es, en;
-        int line = 0;
+        SourcePlace where;  // of the first of the two
+        bool seen = false;
     };
     std::map<std::string, Pair> pairs;
+    int index = -1;
     for (pugi::xml_attribute a : element.attributes()) {
+        ++index;
         const std::string_view name = a.name();
-        atAttribute(file, element, a.name());
+        atNthAttribute(file, element, index);
         if (const ComponentType::Property* p = registry_.property(type, name)) {
             if (p->pair) {
                 ctx_.error(joinText({"'", name, "' is a text in two languages: write ", name,
@@ -285,7 +295,8 @@ void LayoutBuild::readComponent(File& file, pugi::xml_node element, const Compon
             const ComponentType::Property* p = registry_.property(type, base);
             if (p && p->pair) {
                 Pair& pair = pairs[base];
-                if (pair.line == 0) pair.line = ctx_.location().line;
+                if (!pair.seen) pair.where = ctx_.place();
+                pair.seen = true;
                 (es ? pair.es : pair.en) = a.value();
                 continue;
             }
@@ -294,7 +305,7 @@ void LayoutBuild::readComponent(File& file, pugi::xml_node element, const Compon
                              "> (it takes: ", listed(registry_.propertyNames(type)), ")"}));
     }
     for (auto& [name, pair] : pairs) {
-        ctx_.setLocation(SourceLocation{file.name, pair.line});
+        ctx_.setPlace(pair.where);
         if (!pair.es || !pair.en) {
             ctx_.error(joinText({"'", name, "' needs both languages: ", name,
                                  pair.es ? ".en" : ".es", " is missing"}));

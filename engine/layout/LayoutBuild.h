@@ -25,12 +25,19 @@ class LayoutBuild {
     LayoutResult run(const std::string& name, const std::string* text);
 
   private:
-    // One file being read.
-    struct File {
+    // A file's name, text and lines: kept until the load ends, since the places of what is
+    // resolved at the end (references, bindings) point into them.
+    struct Source {
         std::string name;
         std::string text;
-        pugi::xml_document doc;
         std::unique_ptr<SourceLines> lines;
+    };
+    // One file being read: its source, and its parsed document while it is read.
+    struct File {
+        Source& source;
+        pugi::xml_document doc;
+        const std::string& name() const { return source.name; }
+        const SourceLines& lines() const { return *source.lines; }
     };
 
     std::unique_ptr<Object> readFile(const std::string& name, const std::string* text);
@@ -46,6 +53,7 @@ class LayoutBuild {
     static void markFaulty(Object& part, const LayoutErrors& faults);
     void at(File& file, pugi::xml_node node);
     void atAttribute(File& file, pugi::xml_node node, const char* attribute);
+    void atNthAttribute(File& file, pugi::xml_node node, int index);
     int lineOf(File& file, pugi::xml_node node) const;
 
     const ComponentRegistry& registry_;
@@ -53,6 +61,7 @@ class LayoutBuild {
     LayoutErrors errors_;
     LoadContext ctx_;
     std::vector<std::string> stack_;  // files being read, outermost first
+    std::vector<std::unique_ptr<Source>> sources_;
     struct Part {
         int id;
         Object* root;

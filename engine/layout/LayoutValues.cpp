@@ -39,6 +39,22 @@ std::optional<Color> shortHex(std::string_view text) {
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
+// Exactly `n` numbers separated by spaces into `out` (a vector or a point: no list is made).
+bool fixedFloats(std::string_view text, float* out, size_t n) {
+    text = LayoutValues::trim(text);
+    size_t count = 0;
+    while (!text.empty()) {
+        if (count == n) return false;
+        const size_t end = text.find_first_of(" \t\r\n");
+        auto v = LayoutValues::toFloat(text.substr(0, end));
+        if (!v) return false;
+        out[count++] = *v;
+        if (end == std::string_view::npos) break;
+        text = LayoutValues::trim(text.substr(end));
+    }
+    return count == n;
+}
+
 }  // namespace
 
 std::string_view LayoutValues::trim(std::string_view text) {
@@ -90,15 +106,15 @@ std::optional<std::vector<float>> LayoutValues::toFloats(std::string_view text, 
 }
 
 std::optional<Vec2> LayoutValues::toVec2(std::string_view text) {
-    auto v = toFloats(text, 2);
-    if (!v) return std::nullopt;
-    return Vec2((*v)[0], (*v)[1]);
+    float v[2];
+    if (!fixedFloats(text, v, 2)) return std::nullopt;
+    return Vec2(v[0], v[1]);
 }
 
 std::optional<glm::vec3> LayoutValues::toVec3(std::string_view text) {
-    auto v = toFloats(text, 3);
-    if (!v) return std::nullopt;
-    return glm::vec3((*v)[0], (*v)[1], (*v)[2]);
+    float v[3];
+    if (!fixedFloats(text, v, 3)) return std::nullopt;
+    return glm::vec3(v[0], v[1], v[2]);
 }
 
 std::vector<std::string> LayoutValues::words(std::string_view text) {

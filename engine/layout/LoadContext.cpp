@@ -33,11 +33,7 @@ LoadContext::LoadContext(const ComponentRegistry& registry, LayoutErrors& errors
     : registry_(registry), errors_(errors) {}
 
 void LoadContext::error(std::string message) {
-    errorAt(location_, std::move(message));
-}
-
-void LoadContext::errorAt(const SourceLocation& where, std::string message) {
-    errors_.add(where.file, where.line, std::move(message));
+    errors_.add(place_.file(), place_.line(), std::move(message));
 }
 
 void LoadContext::badValue(std::string_view property, std::string_view text,
@@ -46,7 +42,7 @@ void LoadContext::badValue(std::string_view property, std::string_view text,
 }
 
 void LoadContext::defer(std::function<void()> work) {
-    deferred_.push_back(Deferred{location_, scope_, scopeName_, object_, std::move(work), part_});
+    deferred_.push_back(Deferred{place_, scope_, scopeName_, object_, std::move(work), part_});
 }
 
 int LoadContext::beginPart() {
@@ -61,7 +57,7 @@ void LoadContext::resolveAll(Object& top) {
     // Work may defer more work (a binding found late); run until none is left.
     for (size_t i = 0; i < deferred_.size(); ++i) {
         Deferred d = std::move(deferred_[i]);
-        location_ = d.where;
+        place_ = d.where;
         scope_ = d.scope ? d.scope : &top;
         scopeName_ = d.scope ? d.scopeName : top.name();
         object_ = d.object;

@@ -10,18 +10,13 @@
 #include "engine/core/Object.h"
 #include "engine/layout/LayoutError.h"
 #include "engine/layout/LayoutFault.h"
+#include "engine/layout/SourcePlace.h"
 #include "engine/platform/TextJoin.h"
 
 namespace eng {
 
 class ComponentRegistry;
 class Picture;
-
-/// Where something was written in a layout or data file.
-struct SourceLocation {
-    std::string file;
-    int line = 0;
-};
 
 /// A button binding once its target is found: the call it makes, and what is needed to make it
 /// again for another target (a copied template's own controller).
@@ -48,13 +43,13 @@ class LoadContext {
     LoadContext(const ComponentRegistry& registry, LayoutErrors& errors);
 
     const ComponentRegistry& registry() const { return registry_; }
-    const SourceLocation& location() const { return location_; }
+    /// Where the reader is (its line is worked out when asked).
+    const SourcePlace& place() const { return place_; }
     /// The object whose components are being read.
     Object* object() const { return object_; }
 
     /// A fault at the current location.
     void error(std::string message);
-    void errorAt(const SourceLocation& where, std::string message);
     /// "'size' is not a number: \"big\"" — the common fault of a value that does not parse.
     void badValue(std::string_view property, std::string_view text, std::string_view expected);
 
@@ -88,7 +83,8 @@ class LoadContext {
     // --- Used by the loader -------------------------------------------------------------------
     using FileSource = std::function<std::optional<std::string>(const std::string& name)>;
     void setFileSource(const FileSource* source) { source_ = source; }
-    void setLocation(SourceLocation where) { location_ = std::move(where); }
+    /// Where the reader is: a place of a file of this load (files stay until the load ends).
+    void setPlace(const SourcePlace& where) { place_ = where; }
     void setObject(Object* o) { object_ = o; }
     /// The root object of the file being read: paths and `#Name` start from it.
     void setScope(Object* scope) {
@@ -111,7 +107,7 @@ class LoadContext {
 
   private:
     struct Deferred {
-        SourceLocation where;
+        SourcePlace where;
         Object* scope = nullptr;
         std::string scopeName;
         Object* object = nullptr;
@@ -125,7 +121,7 @@ class LoadContext {
 
     const ComponentRegistry& registry_;
     LayoutErrors& errors_;
-    SourceLocation location_;
+    SourcePlace place_;
     Object* object_ = nullptr;
     Object* scope_ = nullptr;
     std::string scopeName_;

@@ -8,6 +8,25 @@
 
 namespace eng {
 
+namespace {
+
+// The attributes by their place in names(), which is the order they are applied in.
+enum Attribute : size_t {
+    kName,
+    kActive,
+    kAnchorMin,
+    kAnchorMax,
+    kPivot,
+    kPos,
+    kSize,
+    kOffsetMin,
+    kOffsetMax,
+    kScale,
+    kRotation,
+};
+
+}  // namespace
+
 const std::vector<std::string>& ObjectAttributes::names() {
     static const std::vector<std::string> kOrder = {"name",      "active", "anchorMin", "anchorMax",
                                                     "pivot",     "pos",    "size",      "offsetMin",
@@ -22,39 +41,64 @@ bool ObjectAttributes::known(std::string_view name) {
 
 void ObjectAttributes::apply(const std::vector<Written>& attributes, Object& object,
                              LoadContext& ctx) {
-    for (const std::string& name : names()) {
+    const auto& order = names();
+    for (size_t k = 0; k < order.size(); ++k) {
+        const std::string_view name = order[k];
         for (const Written& a : attributes) {
             if (a.name != name) continue;
-            SourceLocation where = ctx.location();
-            where.line = a.line;
-            ctx.setLocation(where);
+            ctx.setPlace(a.where);
             RectTransform& rt = object.rect();
-            if (name == "name") {
-                object.setName(a.value);
-            } else if (name == "active") {
-                if (auto v = LayoutValues::toBool(a.value))
-                    object.setActive(*v);
-                else
-                    ctx.badValue(name, a.value, "true or false");
-            } else if (name == "rotation") {
-                if (auto v = LayoutValues::toFloat(a.value))
-                    rt.setRotation(*v);
-                else
-                    ctx.badValue(name, a.value, "a number of degrees");
-            } else {
-                auto v = LayoutValues::toVec2(a.value);
-                if (!v) {
-                    ctx.badValue(name, a.value, "two numbers (\"x y\")");
+            switch (k) {
+                case kName:
+                    object.setName(std::string(a.value));
                     continue;
-                }
-                if (name == "anchorMin") rt.setAnchorMin(*v);
-                if (name == "anchorMax") rt.setAnchorMax(*v);
-                if (name == "pivot") rt.setPivot(*v);
-                if (name == "pos") rt.setAnchoredPosition(*v);
-                if (name == "size") rt.setSizeDelta(*v);
-                if (name == "offsetMin") rt.setOffsetMin(*v);
-                if (name == "offsetMax") rt.setOffsetMax(*v);
-                if (name == "scale") rt.setLocalScale(*v);
+                case kActive:
+                    if (auto v = LayoutValues::toBool(a.value))
+                        object.setActive(*v);
+                    else
+                        ctx.badValue(name, a.value, "true or false");
+                    continue;
+                case kRotation:
+                    if (auto v = LayoutValues::toFloat(a.value))
+                        rt.setRotation(*v);
+                    else
+                        ctx.badValue(name, a.value, "a number of degrees");
+                    continue;
+                default:
+                    break;
+            }
+            auto v = LayoutValues::toVec2(a.value);
+            if (!v) {
+                ctx.badValue(name, a.value, "two numbers (\"x y\")");
+                continue;
+            }
+            switch (k) {
+                case kAnchorMin:
+                    rt.setAnchorMin(*v);
+                    break;
+                case kAnchorMax:
+                    rt.setAnchorMax(*v);
+                    break;
+                case kPivot:
+                    rt.setPivot(*v);
+                    break;
+                case kPos:
+                    rt.setAnchoredPosition(*v);
+                    break;
+                case kSize:
+                    rt.setSizeDelta(*v);
+                    break;
+                case kOffsetMin:
+                    rt.setOffsetMin(*v);
+                    break;
+                case kOffsetMax:
+                    rt.setOffsetMax(*v);
+                    break;
+                case kScale:
+                    rt.setLocalScale(*v);
+                    break;
+                default:
+                    break;
             }
         }
     }

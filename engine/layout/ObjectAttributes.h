@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/layout/SourcePlace.h"
+
 namespace eng {
 
 class Object;
@@ -15,10 +17,12 @@ class LoadContext;
 /// are written in, so that offsets always work from the anchors and pivot of the same element.
 class ObjectAttributes {
   public:
+    /// An attribute as written; its name and value belong to the parsed document, which
+    /// outlives the call to apply.
     struct Written {
-        std::string name;
-        std::string value;
-        int line = 0;
+        std::string_view name;
+        std::string_view value;
+        SourcePlace where;
     };
 
     /// Whether the element takes this attribute.

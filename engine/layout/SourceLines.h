@@ -16,6 +16,9 @@ class SourceLines {
     /// The line of attribute `name` in the start tag that begins at `elementOffset`: attributes
     /// of a tag written over several lines each get their own line.
     int attributeLine(std::ptrdiff_t elementOffset, std::string_view name) const;
+    /// The line of the attribute written `index`-th (from 0) in that start tag: the same line
+    /// found without comparing names.
+    int nthAttributeLine(std::ptrdiff_t elementOffset, int index) const;
 
   private:
     std::string_view text_;

@@ -43,9 +43,11 @@ bool isSoftware(SDL_Renderer* renderer) {
 }
 
 // The picture's file, decoded into the one pixel format of every picture (SDL blends it fastest).
-SDL_Surface* load(const std::string& name) {
+// `opaque` is set when the file says that every pixel is opaque.
+SDL_Surface* load(const std::string& name, bool& opaque) {
     const std::string path = Assets::path(name);
-    if (SDL_Surface* png = decodePng(path)) return png;
+    if (SDL_Surface* png = decodePng(path, &opaque)) return png;
+    opaque = false;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return nullptr;
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -92,18 +94,39 @@ bool plainStretch(const SDL_Surface* s, int L, int B, int R, int T, Uint32& midd
     return true;
 }
 
+// Two pixels of 32 bits read as one word (an alias of the pixels, as a char* would be).
+using PixelPair = Uint64 __attribute__((may_alias));
+
+// Every pixel's alpha at its full value. Only a picture that may hold translucent pixels is
+// looked at (a PNG without alpha is known opaque), and many of those are opaque through (drawn
+// on a plain background): two pixels a step, and one test a row.
+bool allOpaqueLocked(const SDL_Surface* s) {
+    const Uint32 alpha = s->format->Amask;
+    const PixelPair alphas = (static_cast<PixelPair>(alpha) << 32) | alpha;
+    const int w = s->w;
+    const auto* const pixels = static_cast<const Uint8*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(pixels + static_cast<size_t>(y) * s->pitch);
+        Uint32 single = alpha;
+        int x = 0;
+        // A row that starts between two words has its first pixel read alone.
+        if (w > 0 && reinterpret_cast<uintptr_t>(row) % sizeof(PixelPair) != 0) single &= row[x++];
+        const auto* pairs = reinterpret_cast<const PixelPair*>(row + x);
+        const int count = (w - x) / 2;
+        PixelPair both = alphas;
+        for (int i = 0; i < count; ++i)
+            both &= pairs[i];
+        if (x + 2 * count < w) single &= row[w - 1];
+        if ((both & alphas) != alphas || (single & alpha) != alpha) return false;
+    }
+    return true;
+}
+
 bool allOpaque(SDL_Surface* s) {
     if (s->format->BytesPerPixel != 4 || s->format->Amask == 0) return false;
-    SDL_LockSurface(s);
-    bool opaque = true;
-    for (int y = 0; y < s->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint32*>(s->pixels) + y * (s->pitch / 4);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] & s->format->Amask) != s->format->Amask) {
-                opaque = false;
-                break;
-            }
-    }
+    if (SDL_LockSurface(s) != 0) return false;
+    const bool opaque = allOpaqueLocked(s);
     SDL_UnlockSurface(s);
     return opaque;
 }
@@ -118,7 +141,7 @@ Picture::Picture(std::string name, SDL_Surface* surface) : name_(std::move(name)
         SDL_FreeSurface(surface);
         surface = converted;
     }
-    adopt(surface);
+    adopt(surface, surface && allOpaque(surface));
     if (!surface) broken_ = true;
     addLive(this);
 }
@@ -140,12 +163,12 @@ Picture::~Picture() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void Picture::adopt(SDL_Surface* surface) {
+void Picture::adopt(SDL_Surface* surface, bool opaque) {
     surface_ = surface;
     if (!surface_) return;
     width_ = surface_->w;
     height_ = surface_->h;
-    opaque_ = allOpaque(surface_);
+    opaque_ = opaque;
     decodedOnce_ = true;
 }
 
@@ -216,12 +239,18 @@ bool Picture::decodeKeeping(bool whole) const {
     }
     touch();
     std::lock_guard once(decodeMutex_);
+    bool known = false, opaque = false;
     {
         std::lock_guard lock(mutex_);
         if (broken_) return false;
         if (surface_ || texture_) return true;
+        // Decoded before: the file is the same, and so is its opacity.
+        known = decodedOnce_;
+        opaque = opaque_;
     }
-    SDL_Surface* pixels = load(name_);
+    bool opaqueFile = false;
+    SDL_Surface* pixels = load(name_, opaqueFile);
+    if (pixels && !known) opaque = opaqueFile || allOpaque(pixels);
     int wantW = 0, wantH = 0;
     {
         std::lock_guard lock(mutex_);
@@ -243,7 +272,6 @@ bool Picture::decodeKeeping(bool whole) const {
         // Only that copy is kept: the whole picture is freed here, on the loading thread, since
         // giving megabytes back to the system costs the thread that does it about as much as
         // scaling them did (a photo: a millisecond or two of the frame that showed it).
-        const bool opaque = allOpaque(pixels);
         const int w = pixels->w, h = pixels->h;
         SDL_FreeSurface(pixels);
         SDL_Surface* stale = nullptr;
@@ -274,7 +302,7 @@ bool Picture::decodeKeeping(bool whole) const {
         DebugLog::errorf("Picture '%s' could not be decoded: %s", name_.c_str(), IMG_GetError());
         return false;
     }
-    const_cast<Picture*>(this)->adopt(pixels);
+    const_cast<Picture*>(this)->adopt(pixels, opaque);
     awaitingDraw_.store(true, std::memory_order_relaxed);
     PictureCache::instance().noteDecoded();
     return true;
@@ -355,7 +383,8 @@ Picture::Pixels Picture::pixels() {
     // A texture that cannot be read: the pixels are decoded beside it for the moment (the cache
     // drops them again).
     if (!surface_ && texture_) {
-        SDL_Surface* again = load(name_);
+        bool known = false;  // its opacity is known already
+        SDL_Surface* again = load(name_, known);
         std::lock_guard lock(mutex_);
         surface_ = again;
     }
@@ -378,25 +407,32 @@ SDL_Texture* Picture::makeTexture(SDL_Renderer* renderer, int w, int h, bool sof
 
 bool Picture::decodeIntoTexture(SDL_Renderer* renderer) {
     std::lock_guard once(decodeMutex_);
+    bool known = false, opaque = false;
     {
         std::lock_guard lock(mutex_);
         if (broken_ || surface_ || texture_) return false;
+        // Decoded before: the file is the same, and so is its opacity.
+        known = decodedOnce_;
+        opaque = opaque_;
     }
     SDL_Texture* t = nullptr;
     void* data = nullptr;
     int pitch = 0;
-    const bool decoded =
-        decodePngInto(Assets::path(name_), [&](int w, int h, int& rowBytes) -> void* {
+    bool opaqueFile = false;
+    const bool decoded = decodePngInto(
+        Assets::path(name_),
+        [&](int w, int h, int& rowBytes) -> void* {
             t = makeTexture(renderer, w, h, true);
             if (!t || SDL_LockTexture(t, nullptr, &data, &pitch) != 0) return nullptr;
             rowBytes = pitch;
             return data;
-        });
-    bool opaque = false;
+        },
+        &opaqueFile);
+    if (!known) opaque = opaqueFile;
     int w = 0, h = 0;
     if (t && data) {
         SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-        if (decoded)
+        if (decoded && !known && !opaque)
             if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(data, w, h, 32, pitch,
                                                                        SDL_PIXELFORMAT_ARGB8888)) {
                 opaque = allOpaque(view);

@@ -156,7 +156,8 @@ class Picture : public std::enable_shared_from_this<Picture> {
 
   private:
     explicit Picture(std::string name);
-    void adopt(SDL_Surface* surface);
+    /// Holds the pixels, every one of them opaque or not.
+    void adopt(SDL_Surface* surface, bool opaque);
     void readHeader() const;
     SDL_Texture* makeTexture(SDL_Renderer* renderer, int w, int h, bool software);
     /// Decodes the file straight into a new texture of a software renderer; false (nothing

@@ -27,6 +27,7 @@ struct Decoding {
     png_infop info = nullptr;
     const PngTarget* target = nullptr;
     png_bytep* rows = nullptr;
+    bool opaque = false;
 
     ~Decoding() {
         if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
@@ -48,8 +49,9 @@ bool decodeInto(Decoding& d) {
     png_set_strip_16(d.png);
     if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA)
         png_set_gray_to_rgb(d.png);
-    if (!(colour & PNG_COLOR_MASK_ALPHA) && !png_get_valid(d.png, d.info, PNG_INFO_tRNS))
-        png_set_add_alpha(d.png, 0xFF, PNG_FILLER_AFTER);
+    // Without an alpha channel or a transparent colour every pixel gets an opaque alpha here.
+    d.opaque = !(colour & PNG_COLOR_MASK_ALPHA) && !png_get_valid(d.png, d.info, PNG_INFO_tRNS);
+    if (d.opaque) png_set_add_alpha(d.png, 0xFF, PNG_FILLER_AFTER);
         // ARGB8888 is one 32-bit word: blue, green, red, alpha in memory on little-endian machines.
 #if SDL_BYTEORDER == SDL_LIL_ENDIAN
     png_set_bgr(d.png);
@@ -75,7 +77,8 @@ bool decodeInto(Decoding& d) {
 
 }  // namespace
 
-bool decodePngInto(const std::string& path, const PngTarget& target) {
+bool decodePngInto(const std::string& path, const PngTarget& target, bool* opaque) {
+    if (opaque) *opaque = false;
     Decoding d;
     d.target = &target;
     d.rw = SDL_RWFromFile(path.c_str(), "rb");
@@ -85,17 +88,22 @@ bool decodePngInto(const std::string& path, const PngTarget& target) {
     d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!d.png) return false;
     d.info = png_create_info_struct(d.png);
-    return d.info && decodeInto(d);
+    if (!d.info || !decodeInto(d)) return false;
+    if (opaque) *opaque = d.opaque;
+    return true;
 }
 
-SDL_Surface* decodePng(const std::string& path) {
+SDL_Surface* decodePng(const std::string& path, bool* opaque) {
     SDL_Surface* surface = nullptr;
-    const bool done = decodePngInto(path, [&](int w, int h, int& pitch) -> void* {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!surface) return nullptr;
-        pitch = surface->pitch;
-        return surface->pixels;
-    });
+    const bool done = decodePngInto(
+        path,
+        [&](int w, int h, int& pitch) -> void* {
+            surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!surface) return nullptr;
+            pitch = surface->pitch;
+            return surface->pixels;
+        },
+        opaque);
     if (!done && surface) {
         SDL_FreeSurface(surface);
         surface = nullptr;
@@ -105,11 +113,13 @@ SDL_Surface* decodePng(const std::string& path) {
 
 #else
 
-SDL_Surface* decodePng(const std::string&) {
+SDL_Surface* decodePng(const std::string&, bool* opaque) {
+    if (opaque) *opaque = false;
     return nullptr;
 }
 
-bool decodePngInto(const std::string&, const PngTarget&) {
+bool decodePngInto(const std::string&, const PngTarget&, bool* opaque) {
+    if (opaque) *opaque = false;
     return false;
 }
 

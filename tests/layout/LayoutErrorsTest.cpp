@@ -116,6 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "layouts/broken/include_circle_b.xml -> layouts/broken/include_circle_a.xml"},
         BrokenLayout{"include_with_fault.xml",
                      "layouts/broken/bad_number.xml:2: 'size' is not a number: \"big\""},
+        // A reference is resolved once every file is read: its line is still that of its own
+        // attribute, in the included file, past values that hold quotes, '>' and '='.
+        BrokenLayout{"include_with_late_fault.xml",
+                     "layouts/broken/late_reference_on_its_own_line.xml:4: unresolved reference "
+                     "'Ghost/Title'"},
         BrokenLayout{"no_such_file.xml",
                      "layouts/broken/no_such_file.xml: layout file cannot be "
                      "read"}),
