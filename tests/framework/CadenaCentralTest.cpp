@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "shell/KeyTextos.h"
 #include "tests/framework/TelefonoEnProceso.h"
+#include "tests/game/Patron.h"
 
 namespace zvtest {
 namespace {
@@ -60,10 +60,10 @@ TEST_P(CadenaCentral, FromTheBrowsersLockToTheMusicLock) {
     const std::string clip = t.Jugar(
         "tap #IconoTiempo\nwait 4\ndump #TiempoRaw\nwait 6\n"
         "tap Movil/Alertas/AlertView/Aceptar\n");
-    std::smatch alt;
-    ASSERT_TRUE(std::regex_search(clip, alt, std::regex("alt=\"([^\"]*)\""))) << clip;
+    const auto alt = Patron("alt=\"([^\"]*)\"").Buscar(clip);
+    ASSERT_TRUE(alt.has_value()) << clip;
     // The clip speaks both languages, one line each; their digits are the same.
-    const std::string linea = alt[1].str().substr(0, alt[1].str().find("&#10;"));
+    const std::string linea = (*alt)[1].substr(0, (*alt)[1].find("&#10;"));
     std::string codigo;
     for (char c : linea)
         if (std::isdigit(static_cast<unsigned char>(c))) codigo += c;
@@ -80,14 +80,12 @@ TEST_P(CadenaCentral, FromTheBrowsersLockToTheMusicLock) {
         Lineas(t.Jugar("tap #SitioAeropuerto\ntap Movil/Alertas/AlertView/Aceptar\n"
                        "dump #TablaSalidas\ndump #TablaLlegadas\n"));
     ASSERT_EQ(tablas.size(), 2u);
-    std::smatch salida, llegada;
-    ASSERT_TRUE(std::regex_search(tablas[0], salida,
-                                  std::regex("&#10;4: \\d\\d:(\\d\\d), ([^,&]+), [^,&]+, (\\d)")))
-        << tablas[0];
-    ASSERT_TRUE(
-        std::regex_search(tablas[1], llegada, std::regex("&#10;4: [^,&]+, [^,&]+, [^,&]+, (\\d)")))
-        << tablas[1];
-    const std::string billetes = salida[1].str() + salida[2].str() + llegada[1].str();
+    const auto salida =
+        Patron("&#10;4: \\d\\d:(\\d\\d), ([^,&]+), [^,&]+, (\\d)").Buscar(tablas[0]);
+    ASSERT_TRUE(salida.has_value()) << tablas[0];
+    const auto llegada = Patron("&#10;4: [^,&]+, [^,&]+, [^,&]+, (\\d)").Buscar(tablas[1]);
+    ASSERT_TRUE(llegada.has_value()) << tablas[1];
+    const std::string billetes = (*salida)[1] + (*salida)[2] + (*llegada)[1];
     t.Jugar("key back\nkey back\n");
 
     // The tickets document opens with it and names the passenger.
@@ -97,8 +95,8 @@ TEST_P(CadenaCentral, FromTheBrowsersLockToTheMusicLock) {
         t.Jugar("tap #IconoDocumentos\ntap #DocBilletes\n" + Escribir(dialogo + "Campo", billetes) +
                 "tap " + dialogo + "Verificar\ntap #DocBilletes\ndump " + docs +
                 "/Detalle/VistaBilletes/Hoja\nkey back\nkey back\n");
-    std::smatch pasajero;
-    ASSERT_TRUE(std::regex_search(hoja, pasajero, std::regex(": ([A-Z]+) ([A-Z]+)&#10;"))) << hoja;
+    const auto pasajero = Patron(": ([A-Z]+) ([A-Z]+)&#10;").Buscar(hoja);
+    ASSERT_TRUE(pasajero.has_value()) << hoja;
 
     // The notes' task list, coloured, shows the mail's password.
     const std::string clave =
@@ -114,13 +112,13 @@ TEST_P(CadenaCentral, FromTheBrowsersLockToTheMusicLock) {
     const std::string cuerpo =
         t.Jugar("tap " + correo + "/Principal/Scroll/Filas/FilaCorreo1\ntext " + correo +
                 "/Detalle/Scroll/Mensaje/Cuerpo\nkey back\nkey back\n");
-    std::smatch numero;
-    ASSERT_TRUE(std::regex_search(cuerpo, numero, std::regex("\\b(\\d{7})\\b"))) << cuerpo;
+    const auto numero = Patron("\\b(\\d{7})\\b").Buscar(cuerpo);
+    ASSERT_TRUE(numero.has_value()) << cuerpo;
     const std::string recetas = "Movil/Apps/AppRecetas";
-    t.Jugar("tap #IconoRecetas\n" + Escribir(recetas + "/Bloqueo/Usuario", numero[1]) +
-            Escribir(recetas + "/Bloqueo/Campo", pasajero[1].str() + pasajero[2].str()) + "tap " +
+    t.Jugar("tap #IconoRecetas\n" + Escribir(recetas + "/Bloqueo/Usuario", (*numero)[1]) +
+            Escribir(recetas + "/Bloqueo/Campo", (*pasajero)[1] + (*pasajero)[2]) + "tap " +
             recetas + "/Bloqueo/Entrar\n");
-    ASSERT_TRUE(t.Prefs().hasKey(zv::KeyTextos::RECETAS_DESBLOQUEO)) << pasajero[0];
+    ASSERT_TRUE(t.Prefs().hasKey(zv::KeyTextos::RECETAS_DESBLOQUEO)) << (*pasajero)[0];
 
     // The recipe's dough: the grams of its first group, halved, open the music lock.
     const std::string pagina = recetas + "/Detalle/Scroll/Contenido/" +

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <sstream>
 
+#include "tests/game/Patron.h"
 #include "tests/game/PhoneFixture.h"
 
 namespace zvtest {
@@ -30,19 +30,20 @@ class ConversationGameTest : public PhoneFixture {
     // The rectangles of a `dump` answer starting at line `_desde`: the object, its children,
     // and their children (for `dump #Conversation`: the view, the column, each bubble).
     static std::vector<Rect> Rectangulos(const GameRun& _run, size_t _desde) {
-        static const std::regex objeto(
+        static const Patron objeto(
             R"re(^( *)<object name="[^"]*" rect="(-?\d+) (-?\d+) (\d+) (\d+)")re");
         std::vector<Rect> out;
         size_t raiz = 0;
         for (size_t i = _desde; i < _run.lines.size(); ++i) {
-            std::smatch m;
             if (_run.lines[i].find("</object>") != std::string::npos) continue;
-            if (!std::regex_search(_run.lines[i], m, objeto)) break;
-            const size_t sangria = static_cast<size_t>(m[1].length());
+            const auto m = objeto.Buscar(_run.lines[i]);
+            if (!m) break;
+            const size_t sangria = (*m)[1].size();
             if (i == _desde) raiz = sangria;
             if (sangria <= raiz && i > _desde) break;
             if (sangria > raiz + 4) continue;
-            out.push_back({std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])});
+            out.push_back(
+                {std::stoi((*m)[2]), std::stoi((*m)[3]), std::stoi((*m)[4]), std::stoi((*m)[5])});
         }
         return out;
     }

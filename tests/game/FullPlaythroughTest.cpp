@@ -22,12 +22,12 @@
 #include <fstream>
 #include <map>
 #include <ostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/game/LecturaPantalla.h"
+#include "tests/game/Patron.h"
 #include "tests/game/PhoneFixture.h"
 #include "tests/media/TestClips.h"
 
@@ -205,10 +205,9 @@ std::string ClaveMapas(const Idioma& _idioma, const std::string& _acertijo,
                        const std::vector<std::string>& _contactos,
                        const std::vector<std::string>& _pagina) {
     std::string fantasma, nombre;
-    const std::regex reNombre("name=\"Nombre\"[^>]* text=\"([^\"]*)\"");
-    std::smatch m;
+    const Patron reNombre("name=\"Nombre\"[^>]* text=\"([^\"]*)\"");
     for (const std::string& linea : _contactos) {
-        if (std::regex_search(linea, m, reNombre)) nombre = m[1];
+        if (const auto m = reNombre.Buscar(linea)) nombre = (*m)[1];
         if (linea.find("name=\"Foto\"") == std::string::npos) continue;
         for (const std::string& alt : LineasAlt(linea))
             if (!alt.empty() && Minusculas(_acertijo).find(Minusculas(alt)) != std::string::npos)
@@ -219,9 +218,9 @@ std::string ClaveMapas(const Idioma& _idioma, const std::string& _acertijo,
         if (const std::string resto = Tras(linea, _idioma.linea); !resto.empty())
             rojas[resto.substr(0, resto.find(','))] = resto.substr(resto.rfind(": ") + 2);
     std::string clave;
-    const std::regex numero("\\d+");
-    for (std::sregex_iterator it(fantasma.begin(), fantasma.end(), numero), fin; it != fin; ++it)
-        clave += rojas[it->str()];
+    const Patron numero("\\d+");
+    for (const Patron::Grupos& n : numero.BuscarTodas(fantasma))
+        clave += rojas[n[0]];
     std::transform(clave.begin(), clave.end(), clave.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return clave;
@@ -617,18 +616,18 @@ TEST_P(FullPlaythroughTest, FromAFreshInstallToTheEndAndPlayAgain) {
     // search is "El Palmar jetty, Albufera". The person in danger is the one who says she will
     // be there at that hour; the boat's owner only rents it.
     const std::string lugar = busqueda.substr(busqueda.rfind(", ") + 2);
-    const std::regex reHora(R"(\b\d{1,2}(:\d\d| ?[ap]m)\b)");
+    const Patron reHora(R"(\b\d{1,2}(:\d\d| ?[ap]m)\b)");
     std::vector<std::vector<std::string>> burbujas;
     std::string hora, reserva;
     for (size_t n = 0; n < chats.size(); ++n) {
         burbujas.push_back(BurbujasConLado(lectura, Volcado(lectura, static_cast<int>(n))));
-        std::smatch m;
-        for (const std::string& b : burbujas.back())
-            if (b.rfind(">", 0) == 0 && b.find(idioma.barca) != std::string::npos &&
-                std::regex_search(b, m, reHora)) {
-                hora = m[0];
+        for (const std::string& b : burbujas.back()) {
+            if (b.rfind(">", 0) != 0 || b.find(idioma.barca) == std::string::npos) continue;
+            if (const auto m = reHora.Buscar(b)) {
+                hora = (*m)[0];
                 reserva = chats[n];
             }
+        }
     }
     ASSERT_FALSE(hora.empty() || lugar.empty()) << lectura.transcript();
     std::vector<std::string> enPeligro;

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "tests/game/Patron.h"
 #include "tests/game/PhoneFixture.h"
 
 namespace zvtest {
@@ -123,13 +123,12 @@ TEST_F(GalleryGameTest, TheCityLettersInTheOrderOfTheirDotsOpenTheDocuments) {
         script += "dump " + Foto(i) + "\n";
     GameRun fotos = JugarSinFallos(script + "quit\n");
     std::map<int, std::string> letras;
-    static const std::regex letra("letter: ([A-Z])");
-    static const std::regex puntos("dots: ([0-9]+)");
+    static const Patron letra("letter: ([A-Z])");
+    static const Patron puntos("dots: ([0-9]+)");
     for (const std::string& l : fotos.lines) {
         const std::string alt = Atributo(l, "alt");
-        std::smatch a, b;
-        if (std::regex_search(alt, a, letra) && std::regex_search(alt, b, puntos))
-            letras[std::stoi(b[1])] = a[1];
+        if (const auto a = letra.Buscar(alt))
+            if (const auto b = puntos.Buscar(alt)) letras[std::stoi((*b)[1])] = (*a)[1];
     }
     ASSERT_EQ(letras.size(), 7u) << fotos.transcript();
     std::string palabra;

@@ -3,12 +3,12 @@
 // cannot be refreshed.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "apps/docs/internet/InternetTextos.h"
 #include "shell/Language.h"
+#include "tests/game/Patron.h"
 #include "tests/game/PhoneFixture.h"
 
 namespace zvtest {
@@ -178,10 +178,9 @@ TEST_F(InternetGameTest, TheFlightTablesArePicturesOfThePlayersLanguage) {
 
 // The screen rectangle (x, y, w, h from the top left) of the first element of a `dump` answer.
 std::vector<int> Rect(const std::string& _linea) {
-    std::smatch m;
-    if (!std::regex_search(_linea, m, std::regex("rect=\"(-?\\d+) (-?\\d+) (\\d+) (\\d+)\"")))
-        return {};
-    return {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
+    const auto m = Patron("rect=\"(-?\\d+) (-?\\d+) (\\d+) (\\d+)\"").Buscar(_linea);
+    if (!m) return {};
+    return {std::stoi((*m)[1]), std::stoi((*m)[2]), std::stoi((*m)[3]), std::stoi((*m)[4])};
 }
 
 TEST_F(InternetGameTest, AnArticleStacksItsHeadlinePhotoAndTextWithoutOverlapping) {

@@ -4,8 +4,9 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
+
+#include "tests/game/Patron.h"
 
 namespace zvtest {
 
@@ -81,10 +82,9 @@ std::string Escribir(const std::string& _campo, const std::string& _texto,
 std::vector<std::string> Textos(const std::vector<std::string>& _lineas,
                                 const std::string& _nombre) {
     std::vector<std::string> out;
-    const std::regex re("name=\"" + _nombre + "\".* text=\"([^\"]*)\"");
-    std::smatch m;
+    const Patron re("name=\"" + _nombre + "\".* text=\"([^\"]*)\"");
     for (const auto& l : _lineas)
-        if (std::regex_search(l, m, re)) out.push_back(m[1]);
+        if (const auto m = re.Buscar(l)) out.push_back((*m)[1]);
     return out;
 }
 
@@ -252,9 +252,9 @@ std::vector<PantallaVirtual> PantallasCamara() {
     s << in.rdbuf();
     const std::string xml = s.str();
     std::vector<PantallaVirtual> out;
-    const std::regex re("<screen id=\"([^\"]+)\" yaw=\"([-0-9.]+)\" pitch=\"([-0-9.]+)\"");
-    for (std::sregex_iterator it(xml.begin(), xml.end(), re), end; it != end; ++it)
-        out.push_back({(*it)[1], std::stof((*it)[2]), std::stof((*it)[3])});
+    const Patron re("<screen id=\"([^\"]+)\" yaw=\"([-0-9.]+)\" pitch=\"([-0-9.]+)\"");
+    for (const Patron::Grupos& g : re.BuscarTodas(xml))
+        out.push_back({g[1], std::stof(g[2]), std::stof(g[3])});
     return out;
 }
 

@@ -2,7 +2,6 @@
 // tabs, the call log and the contact rows of each language with the ghost contact's picture.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "shell/KeyTextos.h"
 #include "shell/MobileController.h"
 #include "tests/framework/TelefonoEnProceso.h"
+#include "tests/game/Patron.h"
 #include "tests/game/PhoneFixture.h"
 
 namespace zvtest {
@@ -27,14 +27,13 @@ class PhoneAppGameTest : public PhoneFixture {
 
     // The contacts as the list shows them: name and picture of each row, in order.
     static std::vector<std::pair<std::string, std::string>> Contactos(const GameRun& _run) {
-        static const std::regex nombre(R"re(<object name="Nombre"[^>]* text="([^"]*)")re");
-        static const std::regex foto(R"re(<object name="Foto"[^>]* sprite="([^"]*)")re");
+        static const Patron nombre(R"re(<object name="Nombre"[^>]* text="([^"]*)")re");
+        static const Patron foto(R"re(<object name="Foto"[^>]* sprite="([^"]*)")re");
         std::vector<std::pair<std::string, std::string>> filas;
         std::string pendiente;
         for (const std::string& l : _run.lines) {
-            std::smatch m;
-            if (std::regex_search(l, m, nombre)) pendiente = m[1];
-            if (std::regex_search(l, m, foto)) filas.emplace_back(pendiente, m[1]);
+            if (const auto m = nombre.Buscar(l)) pendiente = (*m)[1];
+            if (const auto m = foto.Buscar(l)) filas.emplace_back(pendiente, (*m)[1]);
         }
         return filas;
     }

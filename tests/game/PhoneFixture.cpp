@@ -3,9 +3,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <cstring>
-#include <regex>
 
 #include "engine/platform/Preferences.h"
+#include "tests/game/Patron.h"
 
 namespace zvtest {
 
@@ -73,11 +73,10 @@ void PhoneFixture::Ejecutar(const std::string& _sql) const {
 }
 
 std::vector<std::string> PhoneFixture::OrdenLista(const GameRun& _run, size_t _desde) {
-    static const std::regex fila(R"re(<object name="Chat([A-Z][a-z]+)")re");
+    static const Patron fila(R"re(<object name="Chat([A-Z][a-z]+)")re");
     std::vector<std::string> orden;
     for (size_t i = _desde; i < _run.lines.size(); ++i) {
-        std::smatch m;
-        if (std::regex_search(_run.lines[i], m, fila)) orden.push_back(m[1]);
+        if (const auto m = fila.Buscar(_run.lines[i])) orden.push_back((*m)[1]);
         if (orden.size() == 12) break;
     }
     return orden;
@@ -111,7 +110,7 @@ size_t PhoneFixture::Volcado(const GameRun& _run, int _n) {
 
 std::vector<std::string> PhoneFixture::BurbujasConLado(const GameRun& _run, size_t _desde) {
     // The bubbles' own text objects, by their templates' names.
-    static const std::regex texto(
+    static const Patron texto(
         R"re(<object name="(RecibidoTexto|EnviadoTexto|FechaTexto)"[^>]* text="([^"]*)")re");
     static const std::pair<const char*, const char*> kEntidades[] = {
         {"&#10;", "\\n"}, {"&quot;", "\""}, {"&apos;", "'"},
@@ -122,12 +121,11 @@ std::vector<std::string> PhoneFixture::BurbujasConLado(const GameRun& _run, size
         const std::string& linea = _run.lines[i];
         if (linea.find("<object name=\"Column\"") != std::string::npos) dentro = true;
         if (!dentro) continue;
-        std::smatch m;
-        if (std::regex_search(linea, m, texto)) {
-            const std::string lado = m[1] == "RecibidoTexto"  ? "<"
-                                     : m[1] == "EnviadoTexto" ? ">"
-                                                              : "-";
-            std::string t = m[2];
+        if (const auto m = texto.Buscar(linea)) {
+            const std::string lado = (*m)[1] == "RecibidoTexto"  ? "<"
+                                     : (*m)[1] == "EnviadoTexto" ? ">"
+                                                                 : "-";
+            std::string t = (*m)[2];
             for (const auto& [entidad, letra] : kEntidades)
                 for (size_t at; (at = t.find(entidad)) != std::string::npos;)
                     t.replace(at, std::strlen(entidad), letra);

@@ -2,12 +2,12 @@
 // lies below, the card says so with a fade and a chevron at its foot.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "shell/KeyTextos.h"
 #include "tests/framework/TelefonoEnProceso.h"
+#include "tests/game/Patron.h"
 
 namespace zvtest {
 namespace {
@@ -19,9 +19,9 @@ void IntroVista(eng::Preferences& p) {
 
 // The top edge, in screen pixels, of the first object of a dump.
 int Arriba(const std::string& _dump) {
-    std::smatch m;
-    static const std::regex rect(R"re(rect="-?\d+ (-?\d+) )re");
-    return std::regex_search(_dump, m, rect) ? std::stoi(m[1]) : 99999;
+    static const Patron rect(R"re(rect="-?\d+ (-?\d+) )re");
+    const auto m = rect.Buscar(_dump);
+    return m ? std::stoi((*m)[1]) : 99999;
 }
 
 TEST(EndStory, ScrollsWithADragAndShowsThatThereIsMoreBelow) {
