@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -63,8 +63,15 @@ class ComponentType {
   private:
     std::string name_;
     Factory factory_;
-    std::map<std::string, Property, std::less<>> properties_;
-    std::map<std::string, OperationBinder, std::less<>> operations_;
+    // Looked up for every attribute of every layout: hashed, and found by a view of the name.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, Property, NameHash, std::equal_to<>> properties_;
+    std::unordered_map<std::string, OperationBinder, NameHash, std::equal_to<>> operations_;
     std::vector<std::string> bases_;
 };
 

@@ -148,12 +148,13 @@ std::vector<ObjectAttributes::Written> LayoutBuild::objectAttributes(File& file,
         const std::string_view name = a.name();
         if ((extra && name == extra) || (extra2 && name == extra2)) continue;
         atNthAttribute(file, element, index);
-        if (!ObjectAttributes::known(name)) {
+        const int kind = ObjectAttributes::kind(name);
+        if (kind < 0) {
             ctx_.error(joinText({"unknown attribute '", name, "' on <", element.name(),
                                  "> (it takes: ", listed(ObjectAttributes::names()), ")"}));
             continue;
         }
-        out.push_back({name, a.value(), ctx_.place()});
+        out.push_back({kind, a.value(), ctx_.place()});
     }
     return out;
 }

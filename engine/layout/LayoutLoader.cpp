@@ -14,7 +14,9 @@ LayoutLoader::LayoutLoader(const ComponentRegistry& registry, FileSource source)
 std::optional<std::string> LayoutLoader::readAsset(const std::string& name) {
     auto bytes = Assets::readAll(name);
     if (!bytes) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
+    // One copy of the bytes: from the vector's iterators, an unoptimised build copies them one
+    // by one (for every layout of every screen).
+    return std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size());
 }
 
 LayoutResult LayoutLoader::load(const std::string& name) const {

@@ -1,7 +1,5 @@
 #include "engine/layout/ObjectAttributes.h"
 
-#include <algorithm>
-
 #include "engine/core/Object.h"
 #include "engine/layout/LayoutValues.h"
 #include "engine/layout/LoadContext.h"
@@ -34,9 +32,11 @@ const std::vector<std::string>& ObjectAttributes::names() {
     return kOrder;
 }
 
-bool ObjectAttributes::known(std::string_view name) {
+int ObjectAttributes::kind(std::string_view name) {
     const auto& all = names();
-    return std::find(all.begin(), all.end(), name) != all.end();
+    for (size_t k = 0; k < all.size(); ++k)
+        if (all[k] == name) return static_cast<int>(k);
+    return -1;
 }
 
 void ObjectAttributes::apply(const std::vector<Written>& attributes, Object& object,
@@ -45,7 +45,7 @@ void ObjectAttributes::apply(const std::vector<Written>& attributes, Object& obj
     for (size_t k = 0; k < order.size(); ++k) {
         const std::string_view name = order[k];
         for (const Written& a : attributes) {
-            if (a.name != name) continue;
+            if (a.kind != static_cast<int>(k)) continue;
             ctx.setPlace(a.where);
             RectTransform& rt = object.rect();
             switch (k) {

@@ -20,13 +20,13 @@ class ObjectAttributes {
     /// An attribute as written; its name and value belong to the parsed document, which
     /// outlives the call to apply.
     struct Written {
-        std::string_view name;
+        int kind = 0;  // its place in names()
         std::string_view value;
         SourcePlace where;
     };
 
-    /// Whether the element takes this attribute.
-    static bool known(std::string_view name);
+    /// The place of this attribute in names(), or -1 when the element does not take it.
+    static int kind(std::string_view name);
     /// Applies the attributes to `object`, reporting values that do not parse.
     static void apply(const std::vector<Written>& attributes, Object& object, LoadContext& ctx);
     /// The names, for messages.

@@ -176,7 +176,7 @@ std::optional<std::string> Storage::readAllText(const std::string& path) {
     size_t skip = 0;
     if (bytes->size() >= 3 && (*bytes)[0] == 0xEF && (*bytes)[1] == 0xBB && (*bytes)[2] == 0xBF)
         skip = 3;
-    return std::string(bytes->begin() + static_cast<std::ptrdiff_t>(skip), bytes->end());
+    return std::string(reinterpret_cast<const char*>(bytes->data()) + skip, bytes->size() - skip);
 }
 
 }  // namespace eng
