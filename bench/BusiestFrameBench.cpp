@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/PhoneInProcess.h"
@@ -165,17 +166,8 @@ void BM_BusiestFrameOpening(benchmark::State& state, const std::string& icon, bo
     BM_BusiestFrame(state, m, last);
 }
 
-// Both sizes, five plays after the first; the test command's pass plays each moment once more
-// at the small size.
-void sized(benchmark::internal::Benchmark* b) {
-    b->Args({540, 960})->UseManualTime()->Unit(benchmark::kMillisecond);
-    if (zvbench::smokeRun()) {
-        b->Iterations(1);
-        return;
-    }
-    b->Args({1080, 1920})->Iterations(5);
-}
-
+// Both sizes, each moment played five times after the first (the test command's pass: once),
+// registered size by size so that the moments of one size follow one another.
 const bool kRegistered = [] {
     std::set<std::string> covered = kElsewhere;
     for (const Momento& m : kMomentos)
@@ -183,13 +175,22 @@ const bool kRegistered = [] {
     std::vector<std::string> openings;
     for (const std::string& icon : zvbench::appIcons())
         if (!covered.contains(icon)) openings.push_back(icon);
-    for (const Momento& m : kMomentos)
-        sized(benchmark::RegisterBenchmark((std::string("BM_BusiestFrame/") + m.nombre).c_str(),
-                                           BM_BusiestFrame, m,
-                                           openings.empty() && &m == std::end(kMomentos) - 1));
-    for (const std::string& icon : openings)
-        sized(benchmark::RegisterBenchmark(("BM_BusiestFrame/" + icon.substr(5)).c_str(),
-                                           BM_BusiestFrameOpening, icon, icon == openings.back()));
+    const std::pair<int, int> sizes[] = {{540, 960}, {1080, 1920}};
+    for (const auto& [w, h] : sizes) {
+        const bool lastSize = w == 1080;
+        auto sized = [w, h](benchmark::internal::Benchmark* b) {
+            b->Args({w, h})->UseManualTime()->Unit(benchmark::kMillisecond);
+            b->Iterations(zvbench::smokeRun() ? 1 : 5);
+        };
+        for (const Momento& m : kMomentos)
+            sized(benchmark::RegisterBenchmark(
+                (std::string("BM_BusiestFrame/") + m.nombre).c_str(), BM_BusiestFrame, m,
+                lastSize && openings.empty() && &m == std::end(kMomentos) - 1));
+        for (const std::string& icon : openings)
+            sized(benchmark::RegisterBenchmark(("BM_BusiestFrame/" + icon.substr(5)).c_str(),
+                                               BM_BusiestFrameOpening, icon,
+                                               lastSize && icon == openings.back()));
+    }
     return true;
 }();
 
