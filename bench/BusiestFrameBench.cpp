@@ -16,9 +16,11 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/PhoneInProcess.h"
+#include "bench/SharedPhone.h"
 #include "bench/SmokeRun.h"
 #include "engine/render/Picture.h"
 
@@ -99,7 +101,8 @@ const Momento kMomentos[] = {
 // Apps whose frame budget is measured elsewhere.
 const std::set<std::string> kElsewhere = {"IconoCamara", "IconoTiempo"};
 
-void BM_BusiestFrame(benchmark::State& state, const Momento& m) {
+// Each benchmark but the last registered keeps its phone for the next (bench/SharedPhone.h).
+void BM_BusiestFrame(benchmark::State& state, const Momento& m, bool last) {
     PhoneInProcess::Options o;
     o.width = static_cast<int>(state.range(0));
     o.height = static_cast<int>(state.range(1));
@@ -117,25 +120,27 @@ void BM_BusiestFrame(benchmark::State& state, const Momento& m) {
     int plays = 0;
     std::string fault;
     {
-        PhoneInProcess phone(o);
-        cache.setDecodeInBackground(true);  // the host starts on the fixed clock's way
         const std::string abrir = std::string("tap #") + m.icono + "\nwait 0.5\n";
-        if (!phone.ok()) {
-            fault = "the phone did not start";
-        } else {
-            phone.takeSlowestFrame();
-            if (!phone.play(abrir) || !phone.play(m.jugada)) fault = phone.lastError();
-            first = phone.takeSlowestFrame();
-            phone.takeSlowestFrameCpu();
-        }
+        zvbench::SharedPhone phone(
+            o,
+            [&](PhoneInProcess& p) {
+                cache.setDecodeInBackground(true);  // the host starts on the fixed clock's way
+                p.takeSlowestFrame();
+                if (!p.play(abrir) || !p.play(m.jugada)) return false;
+                first = p.takeSlowestFrame();
+                p.takeSlowestFrameCpu();
+                return true;
+            },
+            !last);
+        if (!phone) fault = phone.fault();
         for (auto _ : state) {
             if (!fault.empty()) break;
-            if (!phone.play(m.jugada)) {
-                fault = phone.lastError();
+            if (!phone->play(m.jugada)) {
+                fault = phone->lastError();
                 break;
             }
-            const double slowest = phone.takeSlowestFrame();
-            const double cpu = phone.takeSlowestFrameCpu();
+            const double slowest = phone->takeSlowestFrame();
+            const double cpu = phone->takeSlowestFrameCpu();
             worst = std::max(worst, slowest);
             cpuWorst = std::max(cpuWorst, cpu);
             cpuSum += cpu;
@@ -153,36 +158,39 @@ void BM_BusiestFrame(benchmark::State& state, const Momento& m) {
 
 // Every app of the home screen is measured: those without a moment of their own by their
 // opening, so that an app added later is not left out.
-void BM_BusiestFrameOpening(benchmark::State& state, const std::string& icon) {
+void BM_BusiestFrameOpening(benchmark::State& state, const std::string& icon, bool last) {
     Momento m{"", "", nullptr};
     const std::string volver = "key back\nwait 0.5\ntap #" + icon + "\nwait 0.5\n";
     m.icono = icon.c_str();
     m.jugada = volver.c_str();
-    BM_BusiestFrame(state, m);
+    BM_BusiestFrame(state, m, last);
 }
 
-// Both sizes, five plays after the first; the test command's pass plays each moment once more
-// at the small size.
-void sized(benchmark::internal::Benchmark* b) {
-    b->Args({540, 960})->UseManualTime()->Unit(benchmark::kMillisecond);
-    if (zvbench::smokeRun()) {
-        b->Iterations(1);
-        return;
-    }
-    b->Args({1080, 1920})->Iterations(5);
-}
-
+// Both sizes, each moment played five times after the first (the test command's pass: once),
+// registered size by size so that the moments of one size follow one another.
 const bool kRegistered = [] {
     std::set<std::string> covered = kElsewhere;
-    for (const Momento& m : kMomentos) {
+    for (const Momento& m : kMomentos)
         covered.insert(m.icono);
-        sized(benchmark::RegisterBenchmark((std::string("BM_BusiestFrame/") + m.nombre).c_str(),
-                                           BM_BusiestFrame, m));
-    }
+    std::vector<std::string> openings;
     for (const std::string& icon : zvbench::appIcons())
-        if (!covered.contains(icon))
+        if (!covered.contains(icon)) openings.push_back(icon);
+    const std::pair<int, int> sizes[] = {{540, 960}, {1080, 1920}};
+    for (const auto& [w, h] : sizes) {
+        const bool lastSize = w == 1080;
+        auto sized = [w, h](benchmark::internal::Benchmark* b) {
+            b->Args({w, h})->UseManualTime()->Unit(benchmark::kMillisecond);
+            b->Iterations(zvbench::smokeRun() ? 1 : 5);
+        };
+        for (const Momento& m : kMomentos)
+            sized(benchmark::RegisterBenchmark(
+                (std::string("BM_BusiestFrame/") + m.nombre).c_str(), BM_BusiestFrame, m,
+                lastSize && openings.empty() && &m == std::end(kMomentos) - 1));
+        for (const std::string& icon : openings)
             sized(benchmark::RegisterBenchmark(("BM_BusiestFrame/" + icon.substr(5)).c_str(),
-                                               BM_BusiestFrameOpening, icon));
+                                               BM_BusiestFrameOpening, icon,
+                                               lastSize && icon == openings.back()));
+    }
     return true;
 }();
 

@@ -9,12 +9,14 @@
 #include <utility>
 
 #include "bench/PhoneInProcess.h"
+#include "bench/SharedPhone.h"
 #include "engine/backend/offscreen/OffscreenBackend.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
 
 using zvbench::PhoneInProcess;
+using zvbench::SharedPhone;
 
 void drawFrames(benchmark::State& state, PhoneInProcess& phone) {
     for (auto _ : state)
@@ -28,43 +30,54 @@ PhoneInProcess::Options sized(const benchmark::State& state) {
     return o;
 }
 
+bool nothingToOpen(PhoneInProcess&) {
+    return true;
+}
+
+// Every benchmark of this file starts its phone through SharedPhone, so each one but the last
+// registered keeps it for the one that follows (in the test command's pass).
+void BM_OpenChatFrame(benchmark::State& state) {
+    PhoneInProcess::Options o = sized(state);
+    o.lengthenChat = "Julia";
+    o.chatRows = 100;
+    SharedPhone phone(
+        o,
+        [](PhoneInProcess& p) {
+            return p.play("tap #IconoWitzapp\nwait 0.5\ntap #ChatJulia\nwait 2\n");
+        },
+        true);
+    if (!phone) return state.SkipWithError(("the chat did not open: " + phone.fault()).c_str());
+    drawFrames(state, *phone);
+}
+BENCHMARK(BM_OpenChatFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
 void BM_HomeScreenFrame(benchmark::State& state) {
-    PhoneInProcess phone(sized(state));
-    if (!phone.ok()) return state.SkipWithError("the phone did not start");
-    drawFrames(state, phone);
+    SharedPhone phone(sized(state), nothingToOpen, true);
+    if (!phone) return state.SkipWithError(phone.fault().c_str());
+    drawFrames(state, *phone);
 }
 BENCHMARK(BM_HomeScreenFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 // The engine's frame on the home screen when nothing changed: behaviours run, nothing is laid
 // out, drawn or presented. The status bar's clock redraws once a minute of game time.
 void BM_HomeScreenUnchangedFrame(benchmark::State& state) {
-    PhoneInProcess phone(sized(state));
-    if (!phone.ok()) return state.SkipWithError("the phone did not start");
-    phone.host().step();
-    auto& offscreen = static_cast<eng::OffscreenBackend&>(phone.host().backend());
+    SharedPhone phone(sized(state), nothingToOpen, true);
+    if (!phone) return state.SkipWithError(phone.fault().c_str());
+    phone->host().step();
+    auto& offscreen = static_cast<eng::OffscreenBackend&>(phone->host().backend());
     const auto before = offscreen.presentedFrames();
     for (auto _ : state)
-        phone.host().step();
+        phone->host().step();
     state.counters["presented"] = static_cast<double>(offscreen.presentedFrames() - before);
 }
 BENCHMARK(BM_HomeScreenUnchangedFrame)->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
 
-void BM_OpenChatFrame(benchmark::State& state) {
-    PhoneInProcess::Options o = sized(state);
-    o.lengthenChat = "Julia";
-    o.chatRows = 100;
-    PhoneInProcess phone(o);
-    if (!phone.ok() || !phone.play("tap #IconoWitzapp\nwait 0.5\ntap #ChatJulia\nwait 2\n"))
-        return state.SkipWithError("the chat did not open");
-    drawFrames(state, phone);
-}
-BENCHMARK(BM_OpenChatFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
-
 void BM_AppScreenFrame(benchmark::State& state, const std::string& icon) {
-    PhoneInProcess phone(sized(state));
-    if (!phone.ok() || !phone.play("tap #" + icon + "\nwait 0.5\n"))
-        return state.SkipWithError("the app did not open");
-    drawFrames(state, phone);
+    SharedPhone phone(
+        sized(state),
+        [&icon](PhoneInProcess& p) { return p.play("tap #" + icon + "\nwait 0.5\n"); }, true);
+    if (!phone) return state.SkipWithError(("the app did not open: " + phone.fault()).c_str());
+    drawFrames(state, *phone);
 }
 
 // One benchmark per app of the home screen, read from its layout.
@@ -97,9 +110,10 @@ const PantallaInterior kInteriores[] = {
 void BM_AppInsideFrame(benchmark::State& state, const PantallaInterior& p) {
     PhoneInProcess::Options o = sized(state);
     o.keys = p.claves;
-    PhoneInProcess phone(o);
-    if (!phone.ok() || !phone.play(p.abrir)) return state.SkipWithError("the screen did not open");
-    drawFrames(state, phone);
+    SharedPhone phone(
+        o, [&p](PhoneInProcess& ph) { return ph.play(p.abrir); }, true);
+    if (!phone) return state.SkipWithError(("the screen did not open: " + phone.fault()).c_str());
+    drawFrames(state, *phone);
 }
 
 const bool kInteriorScreens = [] {
@@ -113,15 +127,15 @@ const bool kInteriorScreens = [] {
 }();
 
 // The pages of the browser, the mail and the recipe site, open and drawn every frame (aims
-// 4 ms and 16 ms): the news page, a message with its picture, the recipe.
-void BM_PageFrame(benchmark::State& state, const std::string& script) {
-    PhoneInProcess phone(sized(state));
-    if (!phone.ok()) return state.SkipWithError("the phone did not start");
-    // Their locks are behind the player; a lock reads its key when its app first opens.
-    for (const char* llave : {"ZV2_INTERNET", "ZV2_CORREO", "ZV2_RECETAS"})
-        phone.host().preferences().setInt(llave, 1);
-    if (!phone.play(script)) return state.SkipWithError("the page did not open");
-    drawFrames(state, phone);
+// 4 ms and 16 ms): the news page, a message with its picture, the recipe. Their locks are behind
+// the player. Registered size by size, so that the pages of one size follow one another.
+void BM_PageFrame(benchmark::State& state, const std::string& script, bool last) {
+    PhoneInProcess::Options o = sized(state);
+    o.keys = {"ZV2_INTERNET", "ZV2_CORREO", "ZV2_RECETAS"};
+    SharedPhone phone(
+        o, [&script](PhoneInProcess& p) { return p.play(script); }, !last);
+    if (!phone) return state.SkipWithError(("the page did not open: " + phone.fault()).c_str());
+    drawFrames(state, *phone);
 }
 
 const bool kPages = [] {
@@ -129,12 +143,14 @@ const bool kPages = [] {
         {"news", "tap #IconoInternet\nwait 0.5\ntap #SitioNoticias\ntap =ACEPTAR\nwait 0.5\n"},
         {"mail", "tap #IconoEmail\nwait 0.5\ntap #FilaCorreo3\nwait 0.5\n"},
         {"recipe", "tap #IconoRecetas\nwait 0.5\ntap #EntradaReceta\nwait 0.5\n"}};
-    for (const auto& [nombre, script] : paginas)
-        benchmark::RegisterBenchmark((std::string("BM_PageFrame/") + nombre).c_str(), BM_PageFrame,
-                                     std::string(script))
-            ->Args({540, 960})
-            ->Args({1080, 1920})
-            ->Unit(benchmark::kMillisecond);
+    const std::pair<int, int> tamanos[] = {{540, 960}, {1080, 1920}};
+    for (const auto& [ancho, alto] : tamanos)
+        for (const auto& [nombre, script] : paginas)
+            benchmark::RegisterBenchmark((std::string("BM_PageFrame/") + nombre).c_str(),
+                                         BM_PageFrame, std::string(script),
+                                         ancho == 1080 && std::string(nombre) == "recipe")
+                ->Args({ancho, alto})
+                ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

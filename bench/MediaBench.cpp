@@ -18,6 +18,7 @@
 
 #include "app/GameComponents.h"
 #include "bench/GameProcess.h"
+#include "bench/SmokeRun.h"
 #include "engine/backend/Host.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -131,10 +132,14 @@ void BM_WeatherClipMemory(benchmark::State& state) {
     };
     double screen = 0, playing = 0;
     for (auto _ : state) {
-        screen = peakMB("");
+        // The test command's pass only shows that the clip still plays: the game that quits
+        // before it would run nothing the other has not.
+        if (!zvbench::smokeRun()) screen = peakMB("");
         playing = peakMB("wait 1\ndraw\nwait 1\ndraw\n");
     }
     if (screen < 0 || playing < 0) return state.SkipWithError("the game did not run");
+    state.counters["playing_MB"] = playing;
+    if (zvbench::smokeRun()) return;
     state.counters["screen_MB"] = screen;
     state.counters["clip_MB"] = playing - screen;
 }

@@ -28,6 +28,8 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Storage.h"
+#include "engine/ui/BackKeyButton.h"
+#include "shell/MobileController.h"
 #include "tests/platform/TempFolder.h"
 
 namespace zvbench {
@@ -92,6 +94,8 @@ class PhoneInProcess {
         /// clip's picture not ready is not waited for, `wait` takes real seconds), instead of
         /// the fixed 1/30 s step.
         bool realClock = false;
+
+        bool operator==(const Options&) const = default;
     };
 
     explicit PhoneInProcess(const Options& options) {
@@ -163,6 +167,34 @@ class PhoneInProcess {
         std::istringstream in(script);
         driver_->runScript(in);
         return driver_->failures() == before;
+    }
+
+    /// What the driver answers to one command, without the line break.
+    std::string answer(const std::string& command) {
+        const size_t before = out_.str().size();
+        play(command + "\n");
+        std::string said = out_.str().substr(before);
+        while (!said.empty() && said.back() == '\n')
+            said.pop_back();
+        return said;
+    }
+
+    /// On the home screen, in the foreground, with no app open and no dialog over it.
+    bool atHome() {
+        const zv::MobileController* movil = zv::MobileController::telefono;
+        return movil && !movil->getCurrentApp() &&
+               !scene().root().getComponentInChildren<eng::BackKeyButton>() &&
+               answer("app") == "foreground";
+    }
+
+    /// Back on the home screen as the back key takes a player there (a dialog closed, then the
+    /// app's own screens); false when a few presses did not get there.
+    bool backHome() {
+        for (int press = 0; press < 4; ++press) {
+            if (atHome()) return true;
+            if (!play("key back\nwait 0.5\n")) return false;
+        }
+        return atHome();
     }
 
     /// The driver's last "error: ..." line, for a benchmark's failure message.

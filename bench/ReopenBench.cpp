@@ -25,8 +25,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Closed long enough for the cache to let the app's pictures go: it counts frames (a second and
-// a bit without being drawn) rather than seconds, so these frames need not be paced.
-const char* const kClosedLongEnough = "key back\nwait 0.5\nframes 70\n";
+// a bit without being drawn) rather than seconds, so these frames need not be paced. A player
+// looks at the home screen for half a second first; the test command's pass, which only shows
+// that every app comes back, leaves that out, and the half second on the home screen after each
+// app too (the real clock's waits were most of its time, not its work).
+std::string closedLongEnough() {
+    return zvbench::smokeRun() ? "key back\nframes 70\n" : "key back\nwait 0.5\nframes 70\n";
+}
+std::string leaveApp() {
+    return zvbench::smokeRun() ? "key back\n" : "key back\nwait 0.5\n";
+}
 
 struct Opening {
     double worst = 0;  // seconds of the longest frame's work
@@ -83,7 +91,7 @@ void BM_ReopenReleasedApp(benchmark::State& state) {
             return state.SkipWithError("the chat app did not open");
         eng::Object* icon = phone.scene().root().findDescendant("IconoWitzapp");
         for (auto _ : state) {
-            phone.play(kClosedLongEnough);
+            phone.play(closedLongEnough());
             released += background->residentBytes() == 0;
             const Opening o = reopen(phone, *icon, openingFrames());
             if (!o.shownAt) return state.SkipWithError("the chat app was not shown again");
@@ -123,13 +131,13 @@ void BM_ReopenEveryReleasedApp(benchmark::State& state) {
                 if (only &&
                     (std::string(",") + only + ",").find("," + app + ",") == std::string::npos)
                     continue;
-                if (!phone.play("tap #" + app + "\nwait 0.5\n" + kClosedLongEnough))
+                if (!phone.play("tap #" + app + "\nwait 0.5\n" + closedLongEnough()))
                     return state.SkipWithError("an app did not open");
                 eng::Object* icon = phone.scene().root().findDescendant(app);
                 const Opening o = reopen(phone, *icon, openingFrames());
                 if (!o.shownAt) return state.SkipWithError(("not shown again: " + app).c_str());
                 if (o.worst >= worst[app].worst) worst[app] = o;
-                phone.play("key back\nwait 0.5\n");
+                phone.play(leaveApp());
             }
         }
     }

@@ -44,5 +44,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The runtime packages of the libraries the game links, found by dpkg-shlibdeps from the binary.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# ...from the binaries the package installs, named here (cmake/CPackProject.cmake runs it on
+# them): CPack's own search starts `file` twice over for each of the content's hundreds of files.
+set(zv_packaged_binaries "$<TARGET_FILE:zorvik2>")
+if(TARGET zv_media)
+  string(APPEND zv_packaged_binaries ";$<TARGET_FILE:zv_media>;$<TARGET_FILE:zv_media_devices>")
+endif()
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/CPackBinaries.cmake
+  CONTENT "set(ZV_PACKAGED_BINARIES \"${zv_packaged_binaries}\")\n")
+set(CPACK_ZV_BINARIES_FILE ${CMAKE_BINARY_DIR}/CPackBinaries.cmake)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/CPackProject.cmake)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zorvik.example/")
 include(CPack)

@@ -22,23 +22,18 @@ play_installed() {
   [ -n "$(ls "$prefix"/share/icons/hicolor/256x256/apps/zorvik2.png)" ]
   [ -f "$prefix/share/metainfo/io.zorvik.Zorvik2.metainfo.xml" ]
   local out
-  # The game must find its content from its own location: run it from an unrelated folder.
+  # The game must find its content from its own location: run it from an unrelated folder. One
+  # launch plays the intro, unlocks the phone onto its home screen and opens the weather app.
   out=$(cd "$work" && PATH="$prefix/bin:$PATH" $exec_line --offscreen --data-dir "$work/data-$what" \
-          --lang en --script "$src/tests/data/install/home.txt" 2>"$work/log-$what") || {
+          --lang en --script "$src/tests/data/install/play.txt" 2>"$work/log-$what") || {
     cat "$work/log-$what" >&2; echo "check_install: $what: the game failed" >&2; exit 1; }
-  if [ "$out" != "true" ]; then
+  # The home screen came (visible #IconoRunner: true), and the weather clip plays: the media
+  # module is found from the installed game, and the clip has not failed (its failure brings the
+  # app's alert at once).
+  if [[ "$out" != $'true\nfalse\n'*' media=loaded '* ]]; then
     cat "$work/log-$what" >&2
-    echo "check_install: $what: expected the home screen (visible #IconoRunner: true), got: $out" >&2
-    exit 1
-  fi
-  # The weather clip plays: the media module is found from the installed game, and the clip has
-  # not failed (its failure brings the app's alert at once).
-  out=$(cd "$work" && PATH="$prefix/bin:$PATH" $exec_line --offscreen --data-dir "$work/clip-$what" \
-          --lang en --script "$src/tests/data/install/clip.txt" 2>"$work/log-$what") || {
-    cat "$work/log-$what" >&2; echo "check_install: $what: the game failed playing a clip" >&2; exit 1; }
-  if [[ "$out" != $'false\n'*' media=loaded '* ]]; then
-    cat "$work/log-$what" >&2
-    echo "check_install: $what: expected the weather clip playing (no alert, media=loaded), got: $out" >&2
+    echo "check_install: $what: expected the home screen, then the weather clip playing (no alert," \
+      "media=loaded), got: $out" >&2
     exit 1
   fi
   echo "check_install: $what starts from its desktop entry, plays and plays a clip"
