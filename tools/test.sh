@@ -97,10 +97,10 @@ stage ctest tests
 # campaigns, the fuzzing harnesses and the install checks below.
 benchmarks() (
   cd build/asan || exit 1
-  # Every benchmark runs once as a smoke check (its figures come from a Release build); the
-  # playthrough's memory is measured on the launches just recorded.
-  ZV_BENCH_SMOKE=1 ZV_PLAYTHROUGH_RECORDING="$PWD/launches" ./zv_bench --benchmark_min_time=0.01 \
-    > benchmarks.txt || { cat benchmarks.txt; exit 1; }
+  # Every benchmark runs once, one iteration, as a smoke check (bench/BenchMain.cpp; its figures
+  # come from a Release build); the playthrough's memory is measured on the launches just recorded.
+  ZV_BENCH_SMOKE=1 ZV_PLAYTHROUGH_RECORDING="$PWD/launches" ./zv_bench > benchmarks.txt ||
+    { cat benchmarks.txt; exit 1; }
   # A benchmark that could not measure (a screen it no longer reaches) fails too; only the window
   # ones may skip, on a machine without a display.
   if grep "ERROR OCCURRED" benchmarks.txt | grep -v "no display"; then exit 1; fi
