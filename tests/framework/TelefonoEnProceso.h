@@ -35,64 +35,14 @@ class TelefonoEnProceso {
     /// second finger).
     explicit TelefonoEnProceso(Sembrar sembrar = nullptr,
                                const std::string& layout = "layouts/main.xml",
-                               bool giroscopio = false, bool enVentana = false) {
-        eng::Assets::setRoot(ZV_CONTENT_DIR);
-        host_ = std::make_unique<eng::Host>(
-            enVentana ? eng::Host::Options{false, 540, 960, folder_.path(), giroscopio}
-                      : eng::Host::Options{true, 1080, 1920, folder_.path(), giroscopio});
-        eng::registerEngineWidgets(registry_);
-        zv::registerGameComponents(registry_);
-        if (sembrar) {
-            sembrar(host_->preferences());
-            host_->preferences().save();
-        }
-        host_->engine().scenes().registerScene(1, [this, layout](eng::LoadProgress&) {
-            auto scene = std::make_unique<eng::Scene>("telefono");
-            eng::LayoutLoader loader(registry_, [](const std::string& name) {
-                // Test layouts live beside the tests; everything else is the game's content.
-                const bool deTest = name.rfind("test/", 0) == 0;
-                const std::string ruta =
-                    deTest ? std::string(ZV_TEST_DATA_DIR) + "/framework/" + name.substr(5)
-                           : std::string(ZV_CONTENT_DIR) + "/" + name;
-                std::ifstream in(ruta, std::ios::binary);
-                if (!in) return std::optional<std::string>();
-                std::ostringstream s;
-                s << in.rdbuf();
-                return std::optional<std::string>(s.str());
-            });
-            eng::LayoutResult r = loader.load(layout);
-            errores_ = r.errors.report();
-            if (r.root) scene->root().addChild(std::move(r.root));
-            return scene;
-        });
-        host_->engine().scenes().loadScene(1);
-        driver_ = std::make_unique<eng::AutomationDriver>(
-            eng::AutomationDriver::Parts{host_->engine(), host_->ui(), host_->events(),
-                                         host_->preferences(), [this] { return host_->step(); },
-                                         host_->backend().renderer()},
-            out_);
-        host_->step();
-    }
-
-    ~TelefonoEnProceso() {
-        driver_.reset();
-        host_.reset();
-        eng::Storage::useDefaultFolder();
-    }
+                               bool giroscopio = false, bool enVentana = false);
+    ~TelefonoEnProceso();
 
     /// Runs a driver script; gives its answers, one per line.
-    std::string Jugar(const std::string& script) {
-        out_.str("");
-        std::istringstream in(script);
-        driver_->runScript(in);
-        return out_.str();
-    }
+    std::string Jugar(const std::string& script);
 
     /// An object of the scene by its path of names ("Movil/Apps/AppGaleria").
-    eng::Object* Buscar(const std::string& ruta) const {
-        eng::Scene* scene = host_->engine().scenes().current();
-        return scene ? scene->root().findPath(ruta) : nullptr;
-    }
+    eng::Object* Buscar(const std::string& ruta) const;
 
     template <class T>
     T* Componente(const std::string& ruta) const {
@@ -102,14 +52,7 @@ class TelefonoEnProceso {
 
     /// Loads another layout and adds it under the object at `_padre`, as the game adds copies
     /// of templates: a screen that no layout of the phone places.
-    eng::Object* Injertar(const std::string& _layout, const std::string& _padre) {
-        eng::LayoutLoader loader(registry_, &TelefonoEnProceso::Leer);
-        eng::LayoutResult r = loader.load(_layout);
-        errores_ += r.errors.report();
-        eng::Object* padre = Buscar(_padre);
-        if (!r.root || !padre) return nullptr;
-        return &padre->addChild(std::move(r.root));
-    }
+    eng::Object* Injertar(const std::string& _layout, const std::string& _padre);
 
     int Fallos() const { return driver_->failures(); }
     const std::string& Errores() const { return errores_; }
@@ -118,17 +61,7 @@ class TelefonoEnProceso {
 
   private:
     // Test layouts ("test/x.xml") live beside the tests; everything else is the game's content.
-    static std::optional<std::string> Leer(const std::string& name) {
-        const bool deTest = name.rfind("test/", 0) == 0;
-        const std::string ruta =
-            deTest ? std::string(ZV_TEST_DATA_DIR) + "/framework/" + name.substr(5)
-                   : std::string(ZV_CONTENT_DIR) + "/" + name;
-        std::ifstream in(ruta, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::optional<std::string> Leer(const std::string& name);
 
     eng::testing::TempFolder folder_;
     std::unique_ptr<eng::Host> host_;
