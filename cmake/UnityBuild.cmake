@@ -11,8 +11,8 @@
 # not seen there: such a file is compiled alone, in the list below.
 option(ZV_UNITY_BUILD "Compile the engine, the game, the content tools, the tests and the benchmarks in groups" OFF)
 # Up to 64 files a unit: the groups are mostly bounded by the names the files share, and each larger
-# group generates the common templates fewer times (a tenth less CPU time than 16 a unit; on many
-# cores a little more wall time, since the largest unit takes longer).
+# group generates the common templates fewer times (a tenth less CPU time than 16 a unit, but on
+# many cores more wall time, since the largest unit takes longer: tools/test.sh takes 16 there).
 set(ZV_UNITY_GROUP_SIZE 64 CACHE STRING "Source files per unit of the unity build")
 
 set(ZV_UNITY_ALONE

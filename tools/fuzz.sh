@@ -28,7 +28,8 @@ flags="${ZV_FUZZ_OPT:--O1} -gline-tables-only -DNDEBUG"
 # sanitizer build: the engine and the game compile in about 60% of the time.
 CC=clang CXX=clang++ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_C_FLAGS_FUZZ="$flags" \
   -DCMAKE_CXX_FLAGS_FUZZ="$flags" -DZV_FUZZ=ON -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=OFF \
-  -DZV_PRECOMPILED_HEADERS=ON -DZV_UNITY_BUILD=ON >/dev/null
+  -DZV_PRECOMPILED_HEADERS=ON -DZV_UNITY_BUILD=ON -DZV_UNITY_GROUP_SIZE="${ZV_UNITY_GROUP_SIZE:-64}" \
+  >/dev/null
 harnesses=("$@")
 targets=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then

@@ -50,6 +50,9 @@ stage deps tools/deps.sh
 stage includes tools/check_includes.sh
 # ZV_JOBS caps the parallel jobs on a machine shared with other builds; CI uses every core.
 cores=${ZV_JOBS:-$(nproc)}
+# Unity units (cmake/UnityBuild.cmake): on a few cores the build's CPU time is what counts, and
+# large units save a tenth of it; on many, the longest unit sets the build's wall time.
+export ZV_UNITY_GROUP_SIZE=$(( cores <= 4 ? 64 : 16 ))
 # Work that runs beside the rest gets a process group of its own, stopped with everything in it
 # if the run stops.
 set -m
@@ -69,8 +72,8 @@ lanes+=("$fuzz_build")
 # compile time than full debug information.
 build() {
   cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZV_SANITIZE=ON -DZV_ANDROID_LIBRARY=ON \
-    -DZV_PRECOMPILED_HEADERS=ON -DZV_UNITY_BUILD=ON -DCMAKE_C_FLAGS_DEBUG=-g1 \
-    -DCMAKE_CXX_FLAGS_DEBUG=-g1 &&
+    -DZV_PRECOMPILED_HEADERS=ON -DZV_UNITY_BUILD=ON -DZV_UNITY_GROUP_SIZE="$ZV_UNITY_GROUP_SIZE" \
+    -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 &&
     cmake --build build/asan -j"$cores"
 }
 stage build build
