@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -120,9 +121,18 @@ void Enviar(Uint32 _tipo, Uint8 _ventana = 0) {
     SDL_PushEvent(&e);
 }
 
+// While it lives no picture is released for the budget, so what goes is what short memory drops
+// (on a busy machine a picture decoded late could otherwise take the budget's trim a second early).
+struct SinPresupuesto {
+    const size_t antes = eng::PictureCache::instance().budget();
+    SinPresupuesto() { eng::PictureCache::instance().setBudget(SIZE_MAX); }
+    ~SinPresupuesto() { eng::PictureCache::instance().setBudget(antes); }
+};
+
 TEST(WindowInProcess, ThePlatformsLeavingReturningAndShortMemoryReachTheGame) {
     VentanaSoftware software;
     TelefonoEnProceso t(IntroVista, "layouts/main.xml", false, true);
+    SinPresupuesto sinPresupuesto;
     t.Jugar(
         "down 0 #HuellaIzquierda\ndown 1 #HuellaDerecha\nwait 0.5\nup 0\nup 1\nwait 0.5\n"
         "tap #IconoGaleria\nwait 0.5\nkey back\nwait 1.5\n");
