@@ -61,15 +61,15 @@ finished=false
 trap 'for l in "${lanes[@]}"; do kill -- -"$l" 2>/dev/null || true; done
       $finished || { echo "Stages finished before the failure:"; cat "$stages"; } >&2' EXIT
 # The fuzzing harnesses' own clang build takes only what the rest leaves of the cores: it starts
-# now at the lowest priority, and the harnesses run at the end. This brief run builds them without
+# now at the lowest priority, and the harnesses run after the campaigns. This brief run builds them without
 # optimisation, in a folder of its own (tools/fuzz.sh's default build is the campaigns' -O1 one).
 export ZV_FUZZ_OPT=-O0 ZV_FUZZ_BUILD=build/fuzz-smoke
 (stage fuzz-build nice -n 19 tools/fuzz.sh --build-only > build/fuzz-build.log 2>&1) &
 fuzz_build=$!
 lanes+=("$fuzz_build")
-# (A function run by `stage` does not stop at a failing line by itself: its steps are chained.)
 # Line tables only (-g1): the sanitizers' reports keep their files and lines, for a tenth less
 # compile time than full debug information.
+# (A function run by `stage` does not stop at a failing line by itself: its steps are chained.)
 build() {
   cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZV_SANITIZE=ON -DZV_ANDROID_LIBRARY=ON \
     -DZV_PRECOMPILED_HEADERS=ON -DZV_UNITY_BUILD=ON -DZV_UNITY_GROUP_SIZE="$ZV_UNITY_GROUP_SIZE" \
